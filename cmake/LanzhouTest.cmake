@@ -1,0 +1,21 @@
+# lanzhou_add_test(NAME SOURCES ... LIBS ... [GUI] [TIMEOUT s])
+# One GoogleTest executable registered with CTest. GUI tests run the real Qt
+# toolkit on the offscreen platform through tests/support's main.
+function(lanzhou_add_test name)
+    cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE lanzhou::options ${T_LIBS})
+    if(T_GUI)
+        target_link_libraries(${name} PRIVATE lanzhou_test_qt_main)
+        set(env "QT_QPA_PLATFORM=offscreen")
+    else()
+        target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+        set(env "LANZHOU_TEST=1")
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+endfunction()
