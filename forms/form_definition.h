@@ -106,10 +106,13 @@ struct FormDefinition {
     bool operator==(const FormDefinition&) const = default;
 };
 
-// The stored value of a kind property: the definition's own, else the kind's default.
+// The stored value of a kind property: the definition's own, else the kind's
+// default; int 0 for a number that kindDefault knows nothing of.
 PropertyValue kindProperty(const ControlDef& control, int number);
 
 // The default of a kind property; nullopt when the kind has no such number.
+// Fonts are not PropertyValues (they live in ControlDef::font), so the font
+// numbers of every kind read as nullopt too.
 std::optional<PropertyValue> kindDefault(ControlKind kind, int number);
 
 }  // namespace lanzhou::forms
