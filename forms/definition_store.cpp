@@ -1,0 +1,104 @@
+#include "forms/definition_store.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "forms/definitions/program_windows.h"
+
+namespace lanzhou::forms {
+
+DefinitionStore DefinitionStore::programWindows() {
+    std::vector<FormDefinition> windows;
+    windows.reserve(10);
+    windows.push_back(definitions::mainWindowDefinition());
+    windows.push_back(definitions::sumWindowDefinition());
+    windows.push_back(definitions::firstTermWindowDefinition());
+    windows.push_back(definitions::lastTermWindowDefinition());
+    windows.push_back(definitions::aboutWindowDefinition());
+    windows.push_back(definitions::formulaWindowDefinition());
+    windows.push_back(definitions::progressionMenuWindowDefinition());
+    windows.push_back(definitions::solidFigureWindowDefinition());
+    windows.push_back(definitions::figureKindWindowDefinition());
+    windows.push_back(definitions::planeFigureWindowDefinition());
+    return DefinitionStore(std::move(windows));
+}
+
+DefinitionStore::DefinitionStore(std::vector<FormDefinition> windows) : windows_(std::move(windows)) {}
+
+const FormDefinition* DefinitionStore::find(WindowId window) const {
+    auto found = std::find_if(windows_.begin(), windows_.end(),
+                              [window](const FormDefinition& form) { return form.id == window; });
+    return found == windows_.end() ? nullptr : &*found;
+}
+
+FormDefinition* DefinitionStore::find(WindowId window) {
+    return const_cast<FormDefinition*>(std::as_const(*this).find(window));
+}
+
+const ControlDef* DefinitionStore::findControl(WindowId window, UnitId unit) const {
+    const FormDefinition* form = find(window);
+    if (form == nullptr) return nullptr;
+    auto found = std::find_if(form->controls.begin(), form->controls.end(),
+                              [unit](const ControlDef& control) { return control.id == unit; });
+    return found == form->controls.end() ? nullptr : &*found;
+}
+
+ControlDef* DefinitionStore::findControl(WindowId window, UnitId unit) {
+    return const_cast<ControlDef*>(std::as_const(*this).findControl(window, unit));
+}
+
+const MenuItemDef* DefinitionStore::findMenuItem(WindowId window, UnitId unit) const {
+    const FormDefinition* form = find(window);
+    if (form == nullptr) return nullptr;
+    auto found = std::find_if(form->menu.begin(), form->menu.end(),
+                              [unit](const MenuItemDef& item) { return item.id == unit; });
+    return found == form->menu.end() ? nullptr : &*found;
+}
+
+MenuItemDef* DefinitionStore::findMenuItem(WindowId window, UnitId unit) {
+    return const_cast<MenuItemDef*>(std::as_const(*this).findMenuItem(window, unit));
+}
+
+const ControlDef* DefinitionStore::findControlByName(WindowId window, std::string_view name) const {
+    const FormDefinition* form = find(window);
+    if (form == nullptr) return nullptr;
+    auto found = std::find_if(form->controls.begin(), form->controls.end(),
+                              [name](const ControlDef& control) { return control.name == name; });
+    return found == form->controls.end() ? nullptr : &*found;
+}
+
+namespace {
+
+// A control inside a hidden or disabled container is out of reach as well;
+// the parent chain is short (a group box inside a shape box at most).
+bool reachable(const FormDefinition& window, const ControlDef& control) {
+    const ControlDef* current = &control;
+    for (std::size_t depth = 0; current != nullptr && depth <= window.controls.size(); ++depth) {
+        if (!current->visible || current->disabled) return false;
+        if (!current->parent) return true;
+        UnitId parent = *current->parent;
+        auto found = std::find_if(window.controls.begin(), window.controls.end(),
+                                  [parent](const ControlDef& c) { return c.id == parent; });
+        current = found == window.controls.end() ? nullptr : &*found;
+    }
+    return false;  // a dangling parent or a cycle: not a control the user can reach
+}
+
+}  // namespace
+
+std::vector<UnitId> tabOrder(const FormDefinition& window) {
+    std::vector<const ControlDef*> stops;
+    // Walking the list backwards and sorting stably gives equal numbers in
+    // reverse definition order.
+    for (auto it = window.controls.rbegin(); it != window.controls.rend(); ++it) {
+        if (it->tabStop && reachable(window, *it)) stops.push_back(&*it);
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const ControlDef* a, const ControlDef* b) { return a->tabOrder < b->tabOrder; });
+    std::vector<UnitId> order;
+    order.reserve(stops.size());
+    for (const ControlDef* control : stops) order.push_back(control->id);
+    return order;
+}
+
+}  // namespace lanzhou::forms

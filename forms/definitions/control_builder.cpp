@@ -1,0 +1,84 @@
+#include "forms/definitions/control_builder.h"
+
+#include <cassert>
+#include <utility>
+
+namespace lanzhou::forms::definitions {
+
+namespace {
+
+int textNumber(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::EditBox: return edit::Content;
+    case ControlKind::Label: return label::Caption;
+    case ControlKind::Button: return button::Caption;
+    case ControlKind::RadioBox: return radio::Caption;
+    case ControlKind::GroupBox: return group::Caption;
+    case ControlKind::ShapeBox: break;
+    }
+    assert(!"a shape box has no text");
+    return -1;
+}
+
+bool takesFocus(ControlKind kind) {
+    return kind == ControlKind::EditBox || kind == ControlKind::Button || kind == ControlKind::RadioBox;
+}
+
+}  // namespace
+
+Font songTi(int height, int weight) {
+    Font font;
+    font.face = "宋体";
+    font.height = height;
+    font.weight = weight;
+    return font;
+}
+
+Control::Control(ControlKind kind, UnitId id, std::string name, Rect rect, std::optional<UnitId> parent) {
+    def_.id = id;
+    def_.kind = kind;
+    def_.name = std::move(name);
+    def_.parent = parent;
+    def_.left = rect.left;
+    def_.top = rect.top;
+    def_.width = rect.width;
+    def_.height = rect.height;
+    def_.tabStop = takesFocus(kind);
+}
+
+Control& Control::text(std::string value) {
+    return set(textNumber(def_.kind), std::move(value));
+}
+
+Control& Control::font(Font value) {
+    def_.font = std::move(value);
+    return *this;
+}
+
+Control& Control::disabled() {
+    def_.disabled = true;
+    return *this;
+}
+
+Control& Control::set(int number, PropertyValue value) {
+    def_.properties.emplace_back(number, std::move(value));
+    return *this;
+}
+
+Control& Control::on(int event, std::string handler) {
+    def_.events.push_back({event, std::move(handler)});
+    return *this;
+}
+
+FormDefinition window(WindowRef ref, std::string name, std::string caption, int width, int height) {
+    FormDefinition form;
+    form.id = ref.window;
+    form.unit = ref.unit;
+    form.name = std::move(name);
+    form.caption = std::move(caption);
+    form.width = width;
+    form.height = height;
+    return form;
+}
+
+}  // namespace lanzhou::forms::definitions

@@ -1,0 +1,45 @@
+#pragma once
+// A small builder that keeps each window's control table one row per control.
+
+#include <optional>
+#include <string>
+
+#include "forms/form_definition.h"
+
+namespace lanzhou::forms::definitions {
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The parent of a control that sits directly in the window's client area.
+inline constexpr std::optional<UnitId> clientArea = std::nullopt;
+
+// The face of every font stored in this program's windows.
+Font songTi(int height, int weight = 400);
+inline constexpr int bold = 700;
+
+class Control {
+public:
+    // Visible and enabled; a tab stop unless the kind never takes the focus
+    // (labels and the two containers).
+    Control(ControlKind kind, UnitId id, std::string name, Rect rect,
+            std::optional<UnitId> parent = clientArea);
+
+    // The kind's text: Caption, or Content for an edit box. Not for shape boxes.
+    Control& text(std::string value);
+    Control& font(Font value);
+    Control& disabled();
+    Control& set(int number, PropertyValue value);
+    Control& on(int event, std::string handler);
+
+    operator ControlDef() const { return def_; }  // NOLINT: rows of a braced list
+
+private:
+    ControlDef def_;
+};
+
+// A window with the values every window of the program shares.
+FormDefinition window(WindowRef ref, std::string name, std::string caption, int width, int height);
+
+}  // namespace lanzhou::forms::definitions
