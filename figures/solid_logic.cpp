@@ -1,6 +1,7 @@
 #include "figures/solid_logic.h"
 
 #include <string_view>
+#include <utility>
 
 #include "numeric/arithmetic.h"
 

@@ -16,7 +16,9 @@ public:
 
     explicit DefinitionStore(std::vector<FormDefinition> windows);
 
-    const std::vector<FormDefinition>& windows() const { return windows_; }
+    const std::vector<FormDefinition>& windows() const& { return windows_; }
+    // A temporary store would leave the caller with a dangling list.
+    const std::vector<FormDefinition>& windows() const&& = delete;
 
     // Lookups; nullptr when there is no such window or unit.
     const FormDefinition* find(WindowId window) const;

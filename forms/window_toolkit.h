@@ -61,6 +61,13 @@ public:
 
     // Style 3 draws every window and control in the silver theme.
     virtual void setVisualStyle(int style) = 0;
+
+    // Whether the desktop has a notification area to hold a tray icon now.
+    virtual bool trayAvailable() const { return true; }
+
+    // Minimises the window to its task-bar button: the way out of sight
+    // where there is no tray to bring a hidden window back from.
+    virtual void minimiseWindow(WindowRef window) { (void)window; }
 };
 
 // Typed shorthands over readProperty and writeProperty.

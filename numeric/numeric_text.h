@@ -16,10 +16,17 @@ using Text = std::optional<std::string_view>;
 // True when the text is missing or has no characters; a text of blanks is not empty.
 bool IsEmptyText(Text text);
 
+namespace detail {
+// TextToNumber for a text that is present.
+double textToNumber(std::string_view text);
+}  // namespace detail
+
 // The double value of the longest beginning of the text that forms a decimal
 // number (full-width digits, signs, full stop, exponent letters and U+3000
 // read like their ASCII forms); 0 when no number starts the text.
-double TextToNumber(Text text);
+// Inline so that the optional never crosses a call: passed by value it goes
+// through memory, and that costs more than reading a short number.
+inline double TextToNumber(Text text) { return text ? detail::textToNumber(*text) : 0.0; }
 
 // Truncates toward zero and keeps the low 32 bits; NaN, infinities and
 // magnitudes of 2^63 and more give 0.

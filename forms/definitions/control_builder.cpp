@@ -70,7 +70,7 @@ Control& Control::on(int event, std::string handler) {
     return *this;
 }
 
-FormDefinition window(WindowRef ref, std::string name, std::string caption, int width, int height) {
+FormDefinition makeWindow(WindowRef ref, std::string name, std::string caption, int width, int height) {
     FormDefinition form;
     form.id = ref.window;
     form.unit = ref.unit;

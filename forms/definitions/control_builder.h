@@ -33,13 +33,14 @@ public:
     Control& set(int number, PropertyValue value);
     Control& on(int event, std::string handler);
 
-    operator ControlDef() const { return def_; }  // NOLINT: rows of a braced list
+    // Implicit, so that a window's controls read as one braced list of rows.
+    operator ControlDef() const { return def_; }
 
 private:
     ControlDef def_;
 };
 
 // A window with the values every window of the program shares.
-FormDefinition window(WindowRef ref, std::string name, std::string caption, int width, int height);
+FormDefinition makeWindow(WindowRef ref, std::string name, std::string caption, int width, int height);
 
 }  // namespace lanzhou::forms::definitions

@@ -1,0 +1,27 @@
+// The program's entry: fills the definition store, registers every handler,
+// and runs MainWindow until the last window of the program is gone.
+
+#include "app/shell_handlers.h"
+#include "figures/windows/figure_windows.h"
+#include "forms/definition_store.h"
+#include "forms/handler_registry.h"
+#include "forms/qt/run_program.h"
+#include "forms/units.h"
+#include "info/info_windows.h"
+#include "numeric/arithmetic.h"
+#include "progression/windows/progression_windows.h"
+
+int main(int argc, char** argv) {
+    using namespace lanzhou;
+    forms::DefinitionStore store = forms::DefinitionStore::programWindows();
+    // The calculators' results depend on this setting of the floating-point unit.
+    numeric::resetFloatingPointUnit();
+
+    forms::HandlerRegistry registry;
+    app::registerShellHandlers(registry);
+    progression::registerWindowHandlers(registry);
+    figures::registerWindowHandlers(registry);
+    info::registerWindowHandlers(registry);
+
+    return forms::qt::runProgram(argc, argv, store, registry, forms::units::MainWindow::window);
+}

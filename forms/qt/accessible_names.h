@@ -1,0 +1,15 @@
+#pragma once
+// Accessible names of controls that show no caption of their own: an edit
+// box is named by the caption next to it, as a screen reader user would read
+// the window.
+
+#include "forms/form_definition.h"
+
+namespace lanzhou::forms::qt {
+
+// The control whose caption names the edit box: a label or button of the same
+// parent just above it (overlapping it across), else one just left of it
+// (overlapping it down); 0 when there is none.
+UnitId captionedNeighbour(const FormDefinition& window, const ControlDef& box);
+
+}  // namespace lanzhou::forms::qt

@@ -1,0 +1,53 @@
+#include "forms/qt/live_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace lanzhou::forms::qt {
+
+FormWindow::FormWindow(LiveWindow& live) : QWidget(nullptr), live_(live), client_(new QWidget(this)) {
+    client_->setObjectName("clientArea");
+}
+
+void FormWindow::replaceMenuBar(QMenuBar* menuBar) {
+    delete menuBar_;
+    menuBar_ = menuBar;
+    if (menuBar_) {
+        menuBar_->setParent(this);
+        menuBar_->show();
+    }
+    layOut();
+}
+
+void FormWindow::setClientSize(int width, int height) {
+    clientSize_ = QSize(width, height);
+    layOut();
+}
+
+QSize FormWindow::clientSize() const {
+    return clientSize_;
+}
+
+void FormWindow::layOut() {
+    const int menu = menuBar_ ? std::max(menuBarHeight, menuBar_->sizeHint().height()) : 0;
+    setFixedSize(clientSize_.width(), clientSize_.height() + menu);
+    if (menuBar_) menuBar_->setGeometry(0, 0, clientSize_.width(), menu);
+    client_->setGeometry(0, menu, clientSize_.width(), clientSize_.height());
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) layOut();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The toolkit decides when the widget goes away.
+    event->ignore();
+    if (onCloseRequest) onCloseRequest();
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    return onFocusStep ? onFocusStep(next) : QWidget::focusNextPrevChild(next);
+}
+
+}  // namespace lanzhou::forms::qt

@@ -1,0 +1,144 @@
+#include "forms/qt/run_program.h"
+
+#include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include <QApplication>
+#include <QLibraryInfo>
+
+#include "forms/qt/qt_toolkit.h"
+
+namespace lanzhou::forms::qt {
+
+namespace {
+
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string_view(value) : std::string_view();
+}
+
+// The X connection is opened through libxcb, which the xcb platform plugin
+// loads anyway; looked up at run time so that nothing links against it.
+bool xcbConnects(std::string_view display, std::string& problem) {
+    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return true;  // let Qt try and report
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    auto connect = reinterpret_cast<Connect>(dlsym(library, "xcb_connect"));
+    auto hasError = reinterpret_cast<HasError>(dlsym(library, "xcb_connection_has_error"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "xcb_disconnect"));
+    bool usable = true;
+    if (connect && hasError && disconnect) {
+        void* connection = connect(nullptr, nullptr);
+        usable = connection && hasError(connection) == 0;
+        if (connection) disconnect(connection);
+        if (!usable) problem = "cannot open display \"" + std::string(display) + "\"";
+    }
+    dlclose(library);
+    return usable;
+}
+
+bool xcbUsable(std::string& problem) {
+    const std::string_view display = environment("DISPLAY");
+    if (display.empty()) {
+        problem = "cannot open display: DISPLAY is not set";
+        return false;
+    }
+    return xcbConnects(display, problem);
+}
+
+bool waylandPluginInstalled() {
+    std::vector<std::string> folders{QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()};
+    const std::string_view extra = environment("QT_PLUGIN_PATH");
+    for (std::size_t start = 0; start < extra.size();) {
+        const std::size_t end = std::min(extra.find(':', start), extra.size());
+        folders.emplace_back(extra.substr(start, end - start));
+        start = end + 1;
+    }
+    for (const std::string& folder : folders) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/platforms", error)) {
+            if (entry.path().filename().string().rfind("libqwayland", 0) == 0) return true;
+        }
+    }
+    return false;
+}
+
+// A Wayland compositor listens on a socket in the runtime directory.
+bool waylandUsable(std::string& problem) {
+    const std::string_view display = environment("WAYLAND_DISPLAY");
+    std::string socketPath = display.empty() ? std::string("wayland-0") : std::string(display);
+    if (socketPath.front() != '/') socketPath = std::string(environment("XDG_RUNTIME_DIR")) + "/" + socketPath;
+    if (!waylandPluginInstalled()) {
+        problem = "cannot open display: Qt's Wayland platform plugin is not installed";
+        return false;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.size() >= sizeof address.sun_path) {
+        problem = "cannot open display \"" + socketPath + "\"";
+        return false;
+    }
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected =
+        socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0) ::close(socket);
+    if (!connected) problem = "cannot open display \"" + socketPath + "\"";
+    return connected;
+}
+
+}  // namespace
+
+bool displayUsable(std::string& problem) {
+    // The platforms Qt will try, in its order: the environment's choice, else
+    // Wayland first in a Wayland session, falling back to X11.
+    std::vector<std::string> platforms;
+    const std::string_view chosen = environment("QT_QPA_PLATFORM");
+    if (!chosen.empty()) {
+        for (std::size_t start = 0; start <= chosen.size();) {
+            const std::size_t end = std::min(chosen.find(';', start), chosen.size());
+            platforms.emplace_back(chosen.substr(start, end - start));
+            start = end + 1;
+        }
+    } else {
+        if (environment("XDG_SESSION_TYPE") == "wayland") platforms.emplace_back("wayland");
+        platforms.emplace_back("xcb");
+    }
+    for (const std::string& candidate : platforms) {
+        const std::string name = candidate.substr(0, candidate.find(':'));
+        if (name == "xcb") {
+            if (xcbUsable(problem)) return true;
+        } else if (name.rfind("wayland", 0) == 0) {
+            if (waylandUsable(problem)) return true;
+        } else {
+            return true;  // offscreen, vnc, eglfs...: not probed
+        }
+    }
+    return false;
+}
+
+int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup) {
+    std::string problem;
+    if (!displayUsable(problem)) {
+        std::fprintf(stderr, "lanzhou-math: %s\n", problem.c_str());
+        return 255;
+    }
+    QApplication application(argc, argv);
+    QtToolkit toolkit(store, handlers);
+    toolkit.loadStartupWindow(startup);
+    return toolkit.runEventLoop();
+}
+
+}  // namespace lanzhou::forms::qt

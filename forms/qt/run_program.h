@@ -1,0 +1,24 @@
+#pragma once
+// The program's run on Qt: check the display, create the application and the
+// toolkit, load the start-up window and run until the last window is gone.
+
+#include <string>
+
+#include "forms/definition_store.h"
+#include "forms/handler_registry.h"
+#include "forms/identifiers.h"
+
+namespace lanzhou::forms::qt {
+
+// Whether a platform Qt will try can open its display: for X11 DISPLAY must
+// be set and a connection open; for Wayland (tried first in a Wayland
+// session) Qt's plugin must be installed and the compositor's socket answer.
+// `problem` says what went wrong. Other platforms are not probed.
+bool displayUsable(std::string& problem);
+
+// Returns the exit code: 0 once the last window is gone; 255 (-1) with one
+// line on stderr when no display can be opened. A start-up window that
+// cannot be created is the fatal toolkit error (exit code 255 as well).
+int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup);
+
+}  // namespace lanzhou::forms::qt

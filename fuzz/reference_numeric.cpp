@@ -1,0 +1,202 @@
+#include "fuzz/reference_numeric.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace lanzhou::fuzz {
+
+namespace {
+
+// The UTF-8 forms that the rule reads as ASCII; every other character ends a
+// number, so replacing only these behaves like replacing the whole full-width row.
+struct FullWidth {
+    const char* utf8;
+    char ascii;
+};
+constexpr FullWidth fullWidthForms[] = {
+    {"\xEF\xBC\x90", '0'}, {"\xEF\xBC\x91", '1'}, {"\xEF\xBC\x92", '2'}, {"\xEF\xBC\x93", '3'},
+    {"\xEF\xBC\x94", '4'}, {"\xEF\xBC\x95", '5'}, {"\xEF\xBC\x96", '6'}, {"\xEF\xBC\x97", '7'},
+    {"\xEF\xBC\x98", '8'}, {"\xEF\xBC\x99", '9'}, {"\xEF\xBC\x8E", '.'}, {"\xEF\xBC\x8B", '+'},
+    {"\xEF\xBC\x8D", '-'}, {"\xEF\xBC\xA5", 'E'}, {"\xEF\xBD\x85", 'e'}, {"\xEF\xBC\xA4", 'D'},
+    {"\xEF\xBD\x84", 'd'}, {"\xE3\x80\x80", ' '},
+};
+
+// Bytes that are not ASCII become 0x80, which no rule accepts.
+std::string normalised(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const FullWidth& form : fullWidthForms) {
+            if (text.substr(i, 3) == form.utf8) {
+                out += form.ascii;
+                i += 3;
+                replaced = true;
+                break;
+            }
+        }
+        if (replaced) continue;
+        const auto byte = static_cast<unsigned char>(text[i]);
+        out += byte < 0x80 ? static_cast<char>(byte) : '\x80';
+        ++i;
+    }
+    return out;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits of |x| rounded to `count` significant digits, ties away from zero,
+// starting from `digits` (most significant first) and its decimal exponent.
+void roundDigits(std::string& digits, int& exponent, std::size_t count) {
+    if (digits.size() <= count) {
+        digits.resize(count, '0');
+        return;
+    }
+    const bool up = digits[count] >= '5';
+    digits.resize(count);
+    if (!up) return;
+    for (std::size_t i = count; i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    digits.pop_back();
+    ++exponent;
+}
+
+std::string formatDigits(bool negative, std::string digits, int exponent) {
+    std::string body;
+    if (exponent < -4 || exponent >= 13) {
+        body = digits.substr(0, 1) + "." + digits.substr(1);
+    } else if (exponent >= 0) {
+        body = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+               digits.substr(static_cast<std::size_t>(exponent) + 1);
+    } else {
+        body = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    while (body.back() == '0') body.pop_back();
+    if (body.back() == '.') body.pop_back();
+    if (exponent < -4 || exponent >= 13) {
+        // |exponent| is at most 324 for a double.
+        std::string digits3 = std::to_string(std::abs(exponent));
+        body += std::string("e") + (exponent < 0 ? '-' : '+') + std::string(3 - std::min<std::size_t>(3, digits3.size()), '0') + digits3;
+    }
+    return negative ? "-" + body : body;
+}
+
+}  // namespace
+
+double referenceTextToNumber(std::string_view text) {
+    const std::string s = normalised(text);
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+    std::string number;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
+    std::size_t digitCount = 0;
+    while (i < s.size() && isDigit(s[i])) {
+        number += s[i++];
+        ++digitCount;
+    }
+    if (i < s.size() && s[i] == '.' && (digitCount > 0 || (i + 1 < s.size() && isDigit(s[i + 1])))) {
+        number += s[i++];
+        while (i < s.size() && isDigit(s[i])) {
+            number += s[i++];
+            ++digitCount;
+        }
+    }
+    if (digitCount == 0) return 0.0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j])) exponent += s[j++];
+            number += exponent;
+        }
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+std::int32_t referenceTruncate(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF || biased == 0) return 0;  // NaN, infinities; zeros and subnormals are below 1
+    const int power = biased - 1023;
+    if (power >= 63) return 0;
+    const std::uint64_t significand = fraction | (std::uint64_t{1} << 52);
+    const int shift = power - 52;
+    std::uint64_t magnitude = 0;
+    if (shift >= 0) {
+        magnitude = significand << shift;
+    } else if (shift > -64) {
+        magnitude = significand >> -shift;
+    }
+    std::uint32_t low = static_cast<std::uint32_t>(magnitude);
+    if (negative) low = 0u - low;
+    return static_cast<std::int32_t>(low);
+}
+
+std::vector<std::string> referenceNumberTexts(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    if (std::isinf(x)) return {negative ? "-1.#INF" : "1.#INF"};
+    if (std::isnan(x)) {
+        const std::uint64_t quiet = std::uint64_t{1} << 51;
+        const std::uint64_t payload = bits & (quiet - 1);
+        const std::string sign = negative ? "-" : "";
+        if ((bits & quiet) == 0) return {sign + "1.#SNAN"};
+        if (negative && payload == 0) return {"-1.#IND"};
+        return {sign + "1.#QNAN"};
+    }
+    if (x == 0) return {"0"};
+
+    // glibc prints the exact binary value when asked for enough digits
+    // (a double has at most 767 significant decimal digits).
+    char buf[1024];
+    std::snprintf(buf, sizeof buf, "%.780e", std::fabs(x));
+    std::string digits;
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+        if (isDigit(*p)) digits += *p;
+    }
+    int exponent = std::atoi(p + 1);
+
+    std::string d17 = digits;
+    int x17 = exponent;
+    roundDigits(d17, x17, 17);
+
+    std::vector<std::string> texts;
+    std::string d13 = d17;
+    int x13 = x17;
+    roundDigits(d13, x13, 13);
+    texts.push_back(formatDigits(negative, d13, x13));
+
+    // An intermediate one unit lower or higher in its 17th digit moves the
+    // 13-digit rounding only when the four dropped digits are 5000 or 4999.
+    const std::string dropped = d17.substr(13);
+    if (dropped == "5000" || dropped == "4999") {
+        std::string other = d17.substr(0, 13) + (dropped == "5000" ? "4999" : "5000");
+        int xOther = x17;
+        roundDigits(other, xOther, 13);
+        texts.push_back(formatDigits(negative, other, xOther));
+    }
+    return texts;
+}
+
+bool equalOrAdjacent(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return false;
+    if (a == b) return std::signbit(a) == std::signbit(b) || a != 0;
+    return std::nextafter(a, b) == b;
+}
+
+}  // namespace lanzhou::fuzz

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/definition_store.h"
+#include "forms/handler_ids.h"
+#include "forms/units.h"
+
+namespace lanzhou::forms {
+namespace {
+
+struct WindowRow {
+    const char* name;
+    WindowId id;
+    UnitId unit;
+};
+
+TEST(DefinitionStoreTest, HoldsTheTenWindowsInStoreOrder) {
+    const WindowRow expected[] = {
+        {"MainWindow", 0x52010001, 0x06010000},
+        {"SumWindow", 0x5201000e, 0x0601000d},
+        {"FirstTermWindow", 0x52010010, 0x0601000f},
+        {"LastTermWindow", 0x52010014, 0x06010013},
+        {"AboutWindow", 0x5201007e, 0x0601007d},
+        {"FormulaWindow", 0x52010087, 0x06010086},
+        {"ProgressionMenuWindow", 0x52010150, 0x0601014f},
+        {"SolidFigureWindow", 0x52010172, 0x06010171},
+        {"FigureKindWindow", 0x5201017b, 0x0601017a},
+        {"PlaneFigureWindow", 0x520101d3, 0x060101d4},
+    };
+    const DefinitionStore store = DefinitionStore::programWindows();
+    ASSERT_EQ(store.windows().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        const FormDefinition& form = store.windows()[i];
+        EXPECT_EQ(form.name, expected[i].name);
+        EXPECT_EQ(form.id, expected[i].id);
+        EXPECT_EQ(form.unit, expected[i].unit);
+        EXPECT_EQ(form.ref(), (WindowRef{expected[i].id, expected[i].unit}));
+    }
+}
+
+TEST(DefinitionStoreTest, WindowIdsAndEveryUnitIdFollowTheScheme) {
+    const DefinitionStore store = DefinitionStore::programWindows();
+    for (const FormDefinition& form : store.windows()) {
+        SCOPED_TRACE(form.name);
+        EXPECT_EQ(form.id >> 16, 0x5201u);
+        EXPECT_EQ(categoryOf(form.unit), UnitCategory::Window);
+        for (const MenuItemDef& item : form.menu) EXPECT_EQ(categoryOf(item.id), UnitCategory::MenuItem) << item.name;
+        for (const ControlDef& control : form.controls) {
+            EXPECT_EQ(categoryOf(control.id), UnitCategory::Control) << control.name;
+        }
+    }
+}
+
+TEST(DefinitionStoreTest, UnitIdsAreUniqueInTheWholeProgram) {
+    const DefinitionStore store = DefinitionStore::programWindows();
+    std::set<UnitId> seen;
+    std::set<WindowId> windows;
+    auto unique = [&seen](UnitId unit) { return seen.insert(unit).second; };
+    for (const FormDefinition& form : store.windows()) {
+        EXPECT_TRUE(windows.insert(form.id).second) << form.name;
+        EXPECT_TRUE(unique(form.unit)) << form.name;
+        for (const MenuItemDef& item : form.menu) EXPECT_TRUE(unique(item.id)) << form.name << " " << item.name;
+        for (const ControlDef& control : form.controls) {
+            EXPECT_TRUE(unique(control.id)) << form.name << " " << control.name;
+        }
+    }
+}
+
+TEST(DefinitionStoreTest, ControlNamesAreUniqueWithinEachWindow) {
+    const DefinitionStore store = DefinitionStore::programWindows();
+    for (const FormDefinition& form : store.windows()) {
+        std::set<std::string> names;
+        for (const ControlDef& control : form.controls) {
+            EXPECT_TRUE(names.insert(control.name).second) << form.name << " " << control.name;
+        }
+    }
+}
+
+TEST(DefinitionStoreTest, ParentsAreContainersOfTheSameWindow) {
+    const DefinitionStore store = DefinitionStore::programWindows();
+    for (const FormDefinition& form : store.windows()) {
+        for (const ControlDef& control : form.controls) {
+            if (!control.parent) continue;
+            SCOPED_TRACE(form.name + " " + control.name);
+            const ControlDef* parent = nullptr;
+            for (const ControlDef& candidate : form.controls) {
+                if (candidate.id == *control.parent) parent = &candidate;
+            }
+            ASSERT_NE(parent, nullptr);
+            EXPECT_NE(parent, &control);
+            EXPECT_TRUE(isContainer(parent->kind));
+        }
+    }
+}
+
+// Every handler id is bound somewhere, so a handler that a subsystem
+// registers is never left without its event.
+TEST(DefinitionStoreTest, EveryHandlerIdIsBound) {
+    const char* const ids[] = {
+        handlers::mainCreated, handlers::mainTray, handlers::openProgressionMenu, handlers::openFigureKind,
+        handlers::openFormula, handlers::openAbout, handlers::showMain, handlers::hideMain,
+        handlers::exitProgram, handlers::underConstruction, handlers::sumCompute, handlers::sumKeyDown,
+        handlers::firstTermCompute, handlers::firstTermKeyDown, handlers::lastTermCompute,
+        handlers::lastTermKeyDown, handlers::lastTermCreated, handlers::progressionMenuCreated,
+        handlers::openSum, handlers::openFirstTerm, handlers::openLastTerm, handlers::selectRectangle,
+        handlers::selectTriangle, handlers::selectTrapezoid, handlers::selectCircle, handlers::planeCompute,
+        handlers::planeToSolid, handlers::solidCompute, handlers::solidToPlane, handlers::chooseSolid,
+        handlers::choosePlane, handlers::aboutCreated, handlers::formulaCreated, handlers::formulaLinkChanged,
+    };
+    std::set<std::string> bound;
+    const DefinitionStore store = DefinitionStore::programWindows();
+    for (const FormDefinition& form : store.windows()) {
+        for (const EventBinding& binding : form.events) bound.insert(binding.handler);
+        for (const MenuItemDef& item : form.menu) {
+            if (!item.clickedHandler.empty()) bound.insert(item.clickedHandler);
+        }
+        for (const ControlDef& control : form.controls) {
+            for (const EventBinding& binding : control.events) bound.insert(binding.handler);
+        }
+    }
+    const std::set<std::string> known(std::begin(ids), std::end(ids));
+    EXPECT_EQ(bound, known);
+}
+
+TEST(DefinitionStoreTest, FindsWindowsByWindowIdOnly) {
+    const DefinitionStore store = DefinitionStore::programWindows();
+    const FormDefinition* sum = store.find(units::SumWindow::window.window);
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->name, "SumWindow");
+    EXPECT_EQ(store.find(units::SumWindow::window.unit), nullptr);
+    EXPECT_EQ(store.find(0x52010002), nullptr);
+}
+
+TEST(DefinitionStoreTest, FindsControlsAndMenuItemsWithinTheirWindow) {
+    const DefinitionStore store = DefinitionStore::programWindows();
+    const ControlDef* result = store.findControl(units::SumWindow::window.window, units::SumWindow::编辑框4);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->name, "编辑框4");
+    EXPECT_EQ(store.findControl(units::SumWindow::window.window, units::MainWindow::图形), nullptr);
+    EXPECT_EQ(store.findControl(0x52010002, units::SumWindow::编辑框4), nullptr);
+
+    const MenuItemDef* exit = store.findMenuItem(units::MainWindow::window.window, units::MainWindow::menuExit);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->name, "menuExit");
+    EXPECT_EQ(store.findMenuItem(units::SumWindow::window.window, units::MainWindow::menuExit), nullptr);
+    EXPECT_EQ(store.findMenuItem(units::MainWindow::window.window, units::MainWindow::图形), nullptr);
+}
+
+TEST(DefinitionStoreTest, FindsControlsByNameWithinTheirWindow) {
+    const DefinitionStore store = DefinitionStore::programWindows();
+    struct Case {
+        WindowId window;
+        const char* name;
+        UnitId expected;
+    };
+    // 按钮1 and 编辑框3 recur in several windows.
+    const Case cases[] = {
+        {units::SumWindow::window.window, "按钮1", units::SumWindow::按钮1},
+        {units::PlaneFigureWindow::window.window, "按钮1", units::PlaneFigureWindow::按钮1},
+        {units::SolidFigureWindow::window.window, "编辑框3", units::SolidFigureWindow::编辑框3},
+        {units::LastTermWindow::window.window, "编辑框3", units::LastTermWindow::编辑框3},
+    };
+    for (const Case& c : cases) {
+        const ControlDef* found = store.findControlByName(c.window, c.name);
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->id, c.expected) << c.name;
+    }
+    EXPECT_EQ(store.findControlByName(units::SumWindow::window.window, "按钮2"), nullptr);
+    EXPECT_EQ(store.findControlByName(0x52010002, "按钮1"), nullptr);
+}
+
+TEST(DefinitionStoreTest, MutableLookupsWriteIntoTheStore) {
+    DefinitionStore store = DefinitionStore::programWindows();
+    const WindowId main = units::MainWindow::window.window;
+    store.findMenuItem(main, units::MainWindow::menuShow)->hidden = true;
+    store.findControl(main, units::MainWindow::图形)->disabled = true;
+    store.find(main)->visible = false;
+
+    const DefinitionStore& view = store;
+    EXPECT_TRUE(view.findMenuItem(main, units::MainWindow::menuShow)->hidden);
+    EXPECT_TRUE(view.findControl(main, units::MainWindow::图形)->disabled);
+    EXPECT_FALSE(view.find(main)->visible);
+    // A fresh store is built from the definitions again.
+    EXPECT_FALSE(DefinitionStore::programWindows().findMenuItem(main, units::MainWindow::menuShow)->hidden);
+}
+
+}  // namespace
+}  // namespace lanzhou::forms

@@ -1,0 +1,181 @@
+// Modal loads: nesting, disabling the other windows, deferred destruction,
+// the working copy of a definition, and the event loop's end.
+
+#include <QPushButton>
+#include <QTest>
+
+#include "forms/events.h"
+#include "forms/program_icon.h"
+#include "forms/properties.h"
+#include "tests/forms/qt/fixture_test.h"
+
+namespace lanzhou::forms::qt::fixtures {
+namespace {
+
+using testsupport::processEvents;
+using testsupport::runSoon;
+
+class ModalLoadTest : public FixtureTest {};
+
+TEST_F(ModalLoadTest, LoadReturnsOnlyAfterTheWindowIsGone) {
+    std::vector<std::string> trace;
+    on(hubOpen, [&](WindowToolkit& tk, const EventContext&) {
+        trace.push_back("load");
+        tk.loadWindow(panel::window);
+        trace.push_back("returned");
+    });
+    toolkit().loadStartupWindow(hub::window);
+    whenShown(panel::window, [&] {
+        trace.push_back("shown");
+        EXPECT_TRUE(toolkit().isInputBlocked(hub::window));
+        EXPECT_FALSE(toolkit().isInputBlocked(panel::window));
+        closeWindow(panel::window);
+    });
+    click(hub::window, hub::topLeft);
+    EXPECT_EQ(trace, (std::vector<std::string>{"load", "shown", "returned"}));
+    EXPECT_FALSE(toolkit().isOpen(panel::window));
+    EXPECT_FALSE(toolkit().isInputBlocked(hub::window));
+}
+
+TEST_F(ModalLoadTest, InputToTheOtherWindowIsDroppedWhileModal) {
+    int opened = 0;
+    on(hubOpen, [&](WindowToolkit& tk, const EventContext&) {
+        ++opened;
+        tk.loadWindow(panel::window);
+    });
+    toolkit().loadStartupWindow(hub::window);
+    whenShown(panel::window, [&] {
+        click(hub::window, hub::topRight);  // dropped: the hub is held back
+        QTest::keyClick(widget(hub::window, hub::topRight), Qt::Key_Space);
+        EXPECT_EQ(opened, 1);
+        closeWindow(hub::window);  // the close box of a held-back window does nothing
+        processEvents();
+        EXPECT_TRUE(toolkit().isOpen(hub::window));
+        closeWindow(panel::window);
+    });
+    click(hub::window, hub::topLeft);
+    EXPECT_EQ(opened, 1);
+    whenShown(panel::window, [&] { closeWindow(panel::window); });
+    click(hub::window, hub::topRight);  // answers again
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(ModalLoadTest, NestedLoadsHoldBackEveryWindowBelowAndGiveItBackInTurn) {
+    on(hubOpen, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(panel::window); });
+    on(panelClicked, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(ping::window); });
+    toolkit().loadStartupWindow(hub::window);
+    whenShown(panel::window, [&] {
+        whenShown(ping::window, [&] {
+            EXPECT_TRUE(toolkit().isInputBlocked(hub::window));
+            EXPECT_TRUE(toolkit().isInputBlocked(panel::window));
+            EXPECT_EQ(toolkit().nestedLoopDepth(), 2);
+            closeWindow(ping::window);
+        });
+        click(panel::window, panel::compute);
+        EXPECT_TRUE(toolkit().isInputBlocked(hub::window));
+        EXPECT_FALSE(toolkit().isInputBlocked(panel::window));
+        closeWindow(panel::window);
+    });
+    click(hub::window, hub::topLeft);
+    EXPECT_FALSE(toolkit().isInputBlocked(hub::window));
+    EXPECT_EQ(toolkit().nestedLoopDepth(), 0);
+}
+
+TEST_F(ModalLoadTest, LoadingAnOpenWindowReturnsAtOnce) {
+    int created = 0;
+    on(panelCreated, [&](WindowToolkit&, const EventContext&) { ++created; });
+    on(hubOpen, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(panel::window); });
+    toolkit().loadStartupWindow(hub::window);
+    whenShown(panel::window, [&] {
+        toolkit().loadWindow(panel::window);  // as the tray menu may ask
+        EXPECT_EQ(toolkit().nestedLoopDepth(), 1);
+        closeWindow(panel::window);
+    });
+    click(hub::window, hub::topLeft);
+    EXPECT_EQ(created, 1);
+}
+
+TEST_F(ModalLoadTest, EachLoadCreatesTheWindowAfreshAndRaisesCreatedBeforeItShows) {
+    std::vector<bool> visibleAtCreated;
+    on(panelCreated, [&](WindowToolkit& tk, const EventContext& context) {
+        visibleAtCreated.push_back(toolkit().windowWidget(context.window)->isVisible());
+        writeText(tk, panel::window, panel::plain, edit::Content, "由创建写入");
+    });
+    on(hubOpen, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(panel::window); });
+    toolkit().loadStartupWindow(hub::window);
+    for (int round = 0; round < 2; ++round) {
+        whenShown(panel::window, [&] {
+            EXPECT_EQ(readText(toolkit(), panel::window, panel::plain, edit::Content), "由创建写入");
+            typeText(panel::window, panel::plain, "x");
+            closeWindow(panel::window);
+        });
+        click(hub::window, hub::topLeft);
+    }
+    EXPECT_EQ(visibleAtCreated, (std::vector<bool>{false, false}));
+}
+
+TEST_F(ModalLoadTest, DestructionWaitsForTheHandlerThatAskedForIt) {
+    std::string readAfterRequest;
+    on(panelClicked, [&](WindowToolkit& tk, const EventContext&) {
+        tk.destroyWindow(panel::window);
+        // Still open: kind properties can be read until the handler returns.
+        readAfterRequest = readText(tk, panel::window, panel::plain, edit::Content);
+        tk.messageBox("还在");  // a nested loop does not carry the request out either
+        readAfterRequest += readText(tk, panel::window, panel::readOnly, edit::Content);
+    });
+    toolkit().loadStartupWindow(hub::window);
+    toolkit().loadStartupWindow(panel::window);
+    click(panel::window, panel::compute);
+    EXPECT_EQ(readAfterRequest, "初始结果");
+    EXPECT_TRUE(toolkit().isOpen(panel::window)) << "carried out from the event loop";
+    processEvents();
+    EXPECT_FALSE(toolkit().isOpen(panel::window));
+}
+
+TEST_F(ModalLoadTest, ALoadCarriesOutPendingDestructionFirst) {
+    bool pingOpenWhenPongShown = true;
+    on(hubOpen, [](WindowToolkit& tk, const EventContext&) {
+        tk.destroyWindow(ping::window);
+        tk.loadWindow(pong::window);
+    });
+    toolkit().loadStartupWindow(hub::window);
+    toolkit().loadStartupWindow(ping::window);
+    whenShown(pong::window, [&] {
+        pingOpenWhenPongShown = toolkit().isOpen(ping::window);
+        closeWindow(pong::window);
+    });
+    click(hub::window, hub::topLeft);
+    EXPECT_FALSE(pingOpenWhenPongShown);
+}
+
+TEST_F(ModalLoadTest, TheEventLoopEndsWithTheLastWindow) {
+    toolkit().loadStartupWindow(hub::window);
+    testsupport::runSoon([&] { toolkit().destroyWindow(hub::window); });
+    EXPECT_EQ(toolkit().runEventLoop(), 0);
+    EXPECT_EQ(toolkit().openWindowCount(), 0);
+}
+
+TEST_F(ModalLoadTest, DestroyingTheStartupWindowEndsEveryModalLoad) {
+    // As "退出" from the tray does while a tool window is open.
+    bool loadReturned = false;
+    on(hubOpen, [&](WindowToolkit& tk, const EventContext&) {
+        tk.loadWindow(panel::window);
+        loadReturned = true;
+    });
+    on(panelClicked, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(ping::window); });
+    toolkit().loadStartupWindow(hub::window);
+    toolkit().setTrayIcon(hub::window, programIcon(), "托盘");
+    whenShown(panel::window, [&] { click(panel::window, panel::compute); });
+    whenShown(ping::window, [&] {
+        toolkit().setTrayIcon(hub::window, std::nullopt, "");
+        toolkit().destroyWindow(hub::window);
+    });
+    testsupport::runSoon([&] { click(hub::window, hub::topLeft); });
+    EXPECT_EQ(toolkit().runEventLoop(), 0);
+    EXPECT_TRUE(loadReturned);
+    EXPECT_EQ(toolkit().openWindowCount(), 0);
+    EXPECT_EQ(toolkit().trayIcon(hub::window), nullptr);
+}
+
+}  // namespace
+}  // namespace lanzhou::forms::qt::fixtures

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "forms/definition_store.h"
+#include "forms/units.h"
+
+namespace lanzhou::forms {
+namespace {
+
+std::vector<UnitId> programTabOrder(WindowRef window) {
+    const DefinitionStore store = DefinitionStore::programWindows();
+    const FormDefinition* form = store.find(window.window);
+    return form == nullptr ? std::vector<UnitId>{} : tabOrder(*form);
+}
+
+// Tab visits the tab-stop rows of each table from the bottom up.
+TEST(TabOrderTest, MainWindowRunsUpTheButtonList) {
+    using namespace units::MainWindow;
+    EXPECT_EQ(programTabOrder(window), (std::vector<UnitId>{等差数列求和, 待添加1, 图形, 待添加}));
+}
+
+TEST(TabOrderTest, SumWindowGoesLeftToRightThenResult) {
+    using namespace units::SumWindow;
+    EXPECT_EQ(programTabOrder(window), (std::vector<UnitId>{编辑框1, 编辑框3, 编辑框2, 编辑框4, 按钮1}));
+}
+
+TEST(TabOrderTest, PlaneFigureWindowCrossesContainersAndSkipsDisabled) {
+    using namespace units::PlaneFigureWindow;
+    // 编辑框3 and 无选项 start disabled; labels, groups and the shape box never take the focus.
+    EXPECT_EQ(programTabOrder(window), (std::vector<UnitId>{按钮1, 长方形, 三角形, 周长, 面积, 梯形, 编辑框1, 编辑框2,
+                                                            编辑框4, 按钮2, 圆}));
+}
+
+TEST(TabOrderTest, SolidFigureWindowSkipsThePlaceholders) {
+    using namespace units::SolidFigureWindow;
+    EXPECT_EQ(programTabOrder(window), (std::vector<UnitId>{按钮1, 长方体, 棱长和, 面积, 体积, 编辑框1, 编辑框2, 编辑框3,
+                                                            编辑框4, 按钮2}));
+}
+
+TEST(TabOrderTest, InformationWindowsHoldOnlyTheLinkBox) {
+    EXPECT_EQ(programTabOrder(units::AboutWindow::window), (std::vector<UnitId>{units::AboutWindow::编辑框1}));
+    EXPECT_EQ(programTabOrder(units::FormulaWindow::window), (std::vector<UnitId>{units::FormulaWindow::编辑框1}));
+}
+
+ControlDef stop(UnitId id, int tabOrder = 0) {
+    ControlDef control;
+    control.id = id;
+    control.kind = ControlKind::Button;
+    control.tabOrder = tabOrder;
+    return control;
+}
+
+TEST(TabOrderTest, SortsByNumberThenReverseDefinitionOrder) {
+    FormDefinition form;
+    form.controls = {stop(1, 2), stop(2), stop(3, 1), stop(4), stop(5, 1)};
+    EXPECT_EQ(tabOrder(form), (std::vector<UnitId>{4, 2, 5, 3, 1}));
+}
+
+TEST(TabOrderTest, LeavesOutHiddenDisabledAndNonStops) {
+    FormDefinition form;
+    form.controls = {stop(1), stop(2), stop(3), stop(4)};
+    form.controls[0].visible = false;
+    form.controls[1].disabled = true;
+    form.controls[2].tabStop = false;
+    EXPECT_EQ(tabOrder(form), (std::vector<UnitId>{4}));
+}
+
+TEST(TabOrderTest, ChildrenOfHiddenOrDisabledContainersAreOutOfReach) {
+    FormDefinition form;
+    ControlDef hiddenBox = stop(10);
+    hiddenBox.kind = ControlKind::GroupBox;
+    hiddenBox.tabStop = false;
+    hiddenBox.visible = false;
+    ControlDef disabledBox = hiddenBox;
+    disabledBox.id = 11;
+    disabledBox.visible = true;
+    disabledBox.disabled = true;
+    ControlDef frame = hiddenBox;
+    frame.id = 12;
+    frame.kind = ControlKind::ShapeBox;
+    frame.visible = true;
+    ControlDef nested = stop(4);
+    nested.parent = 10;  // hidden group box
+    ControlDef inDisabled = stop(5);
+    inDisabled.parent = 11;
+    ControlDef inFrame = stop(6);
+    inFrame.parent = 12;
+    form.controls = {nested, inDisabled, inFrame, hiddenBox, disabledBox, frame};
+    EXPECT_EQ(tabOrder(form), (std::vector<UnitId>{6}));
+}
+
+}  // namespace
+}  // namespace lanzhou::forms

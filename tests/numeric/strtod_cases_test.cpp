@@ -1,0 +1,102 @@
+// The shared suite of hard decimal texts: each line "F64HEX<TAB>TEXT" names
+// the correctly rounded double for the text.
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "numeric/numeric_text.h"
+#include "tests/numeric/full_width.h"
+
+namespace lanzhou::numeric {
+namespace {
+
+struct StrtodCase {
+    std::uint64_t bits;
+    std::string text;
+};
+
+std::vector<StrtodCase> readCases(const char* path) {
+    std::vector<StrtodCase> cases;
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        StrtodCase c{};
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), c.bits, 16);
+        if (error != std::errc() || end == line.data() + line.size() || *end != '\t') {
+            ADD_FAILURE() << "malformed line in " << path << ": " << line;
+            continue;
+        }
+        c.text = line.substr(static_cast<std::size_t>(end + 1 - line.data()));
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+class StrtodCasesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { cases_ = new std::vector<StrtodCase>(readCases(LANZHOU_STRTOD_CASES)); }
+    static void TearDownTestSuite() {
+        delete cases_;
+        cases_ = nullptr;
+    }
+
+    // Converts every case through make(text) and expects fix(bits).
+    template <typename Make, typename Fix>
+    void expectEveryCase(Make make, Fix fix) {
+        ASSERT_GT(cases_->size(), 100'000u) << "the suite " << LANZHOU_STRTOD_CASES
+                                            << " is missing or incomplete";
+        int failures = 0;
+        for (const StrtodCase& c : *cases_) {
+            const std::string text = make(c.text);
+            const auto actual = std::bit_cast<std::uint64_t>(TextToNumber(text));
+            if (actual != fix(c.bits) && ++failures <= 10) {
+                ADD_FAILURE() << "\"" << text.substr(0, 80) << "\" gave " << std::hex << actual
+                              << ", expected " << fix(c.bits);
+            }
+        }
+        EXPECT_EQ(failures, 0) << "of " << cases_->size() << " cases";
+    }
+
+    static std::vector<StrtodCase>* cases_;
+};
+
+std::vector<StrtodCase>* StrtodCasesTest::cases_ = nullptr;
+
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+
+TEST_F(StrtodCasesTest, AsciiTexts) {
+    expectEveryCase([](const std::string& s) { return s; }, [](std::uint64_t b) { return b; });
+}
+
+TEST_F(StrtodCasesTest, NegatedTexts) {
+    expectEveryCase([](const std::string& s) { return "-" + s; },
+                    [](std::uint64_t b) { return b | kSignBit; });
+}
+
+TEST_F(StrtodCasesTest, FullWidthTexts) {
+    expectEveryCase([](const std::string& s) { return testing::fullWidth(s); },
+                    [](std::uint64_t b) { return b; });
+}
+
+// "d" exponents and trailing text go past the ASCII fast path.
+TEST_F(StrtodCasesTest, DExponentAndTrailingText) {
+    expectEveryCase(
+        [](const std::string& s) {
+            std::string t = " " + s + "d";
+            for (char& c : t) {
+                if (c == 'e' || c == 'E') {
+                    c = 'D';
+                }
+            }
+            return t;
+        },
+        [](std::uint64_t b) { return b; });
+}
+
+}  // namespace
+}  // namespace lanzhou::numeric

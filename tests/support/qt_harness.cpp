@@ -1,0 +1,149 @@
+#include "tests/support/qt_harness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace lanzhou::testsupport {
+
+void runSoon(std::function<void()> step, int delayMs) {
+    QTimer::singleShot(delayMs, qApp, std::move(step));
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void processEvents() {
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+}
+
+void ToolkitTest::SetUp() {
+    store_ = std::make_unique<forms::DefinitionStore>(makeStore());
+    registerHandlers(registry_);
+    toolkit_ = std::make_unique<forms::qt::QtToolkit>(*store_, registry_);
+    toolkit_->setWindowShownHook([this](forms::WindowRef shown) {
+        shown_.push_back(shown);
+        auto step = shownSteps_.find(shown.window);
+        if (step == shownSteps_.end()) return;
+        runSoon(std::move(step->second));
+        shownSteps_.erase(step);
+    });
+    toolkit_->setMessageBoxHook([this](const std::string& text) {
+        messageTexts_.push_back(text);
+        std::function<void(const std::string&)> step;
+        if (!messageSteps_.empty()) {
+            step = std::move(messageSteps_.front());
+            messageSteps_.erase(messageSteps_.begin());
+        }
+        const std::size_t depth = messageTexts_.size();
+        runSoon([this, step = std::move(step), text, depth] {
+            if (step) step(text);
+            // Dismiss the box this step belongs to, not one opened by the step.
+            if (toolkit_->messageBoxWidget() && messageTexts_.size() >= depth) toolkit_->dismissMessageBox();
+        });
+    });
+    toolkit_->setPopupHook([this](QMenu& menu) {
+        std::function<void(QMenu&)> step;
+        if (!popupSteps_.empty()) {
+            step = std::move(popupSteps_.front());
+            popupSteps_.erase(popupSteps_.begin());
+        }
+        if (step) step(menu);
+        if (menu.isVisible()) menu.close();
+    });
+}
+
+void ToolkitTest::TearDown() {
+    toolkit_.reset();
+    processEvents();
+}
+
+forms::DefinitionStore ToolkitTest::makeStore() {
+    return forms::DefinitionStore::programWindows();
+}
+
+void ToolkitTest::registerHandlers(forms::HandlerRegistry&) {}
+
+QWidget* ToolkitTest::window(forms::WindowRef ref) const {
+    return toolkit_->windowWidget(ref);
+}
+
+QWidget* ToolkitTest::widget(forms::WindowRef ref, forms::UnitId control) const {
+    return toolkit_->controlWidget(ref, control);
+}
+
+void ToolkitTest::click(forms::WindowRef ref, forms::UnitId control, QPoint at) {
+    QWidget* target = widget(ref, control);
+    ASSERT_NE(target, nullptr) << "no live control " << std::hex << control;
+    if (at == QPoint(-1, -1)) at = target->rect().center();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void ToolkitTest::pressKey(forms::WindowRef ref, forms::UnitId control, Qt::Key key,
+                           Qt::KeyboardModifiers modifiers) {
+    QWidget* target = widget(ref, control);
+    ASSERT_NE(target, nullptr) << "no live control " << std::hex << control;
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(target, key, modifiers);
+}
+
+void ToolkitTest::typeText(forms::WindowRef ref, forms::UnitId control, std::string_view text) {
+    QWidget* target = widget(ref, control);
+    ASSERT_NE(target, nullptr) << "no live control " << std::hex << control;
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(target, QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void ToolkitTest::closeWindow(forms::WindowRef ref) {
+    if (QWidget* top = window(ref)) top->close();
+}
+
+forms::UnitId ToolkitTest::focusedControl(forms::WindowRef ref) const {
+    QWidget* top = window(ref);
+    if (!top) return 0;
+    const QWidget* focus = top->focusWidget();
+    const forms::FormDefinition* definition = store_->find(ref.window);
+    if (!focus || !definition) return 0;
+    for (const forms::ControlDef& control : definition->controls) {
+        if (toolkit_->controlWidget(ref, control.id) == focus) return control.id;
+    }
+    return 0;
+}
+
+void ToolkitTest::whenShown(forms::WindowRef ref, std::function<void()> step) {
+    shownSteps_.emplace(ref.window, std::move(step));
+}
+
+void ToolkitTest::whenMessageBox(std::function<void(const std::string&)> step) {
+    messageSteps_.push_back(std::move(step));
+}
+
+void ToolkitTest::whenPopup(std::function<void(QMenu&)> step) {
+    popupSteps_.push_back(std::move(step));
+}
+
+std::vector<std::string> ToolkitTest::captionsOf(const QMenu& menu) {
+    std::vector<std::string> captions;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isVisible()) continue;
+        captions.push_back(action->isSeparator() ? std::string("-") : action->text().toStdString());
+    }
+    return captions;
+}
+
+bool ToolkitTest::choose(QMenu& menu, std::string_view caption) {
+    return forms::qt::QtToolkit::choosePopupEntry(menu, caption);
+}
+
+}  // namespace lanzhou::testsupport
