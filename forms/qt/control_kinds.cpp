@@ -236,10 +236,11 @@ QWidget* createControlWidget(const ControlDef& definition, LiveControl& control,
     }
     // Defaults are the widgets' own look; only what the definition sets, and
     // the texts, are applied.
-    for (const auto& [number, value] : control.values) {
+    for (const auto& entry : control.values) {
+        const int number = entry.first;
         const bool stored = std::any_of(definition.properties.begin(), definition.properties.end(),
-                                        [number](const auto& entry) { return entry.first == number; });
-        const bool isText = std::holds_alternative<std::string>(value);
+                                        [number](const auto& property) { return property.first == number; });
+        const bool isText = std::holds_alternative<std::string>(entry.second);
         if (stored || isText || definition.kind == ControlKind::ShapeBox) apply(control, number);
     }
     if (definition.kind == ControlKind::Label) apply(control, label::HAlign);

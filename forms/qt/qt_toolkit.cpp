@@ -504,14 +504,12 @@ std::optional<bool> QtToolkit::raise(LiveWindow& live, UnitId unit, int event, i
     const EventContext context{live.ref, unit, event, arg1, arg2};
     const std::uint64_t dispatch = nextSerial_++;
     ++live.dispatchDepth;
-    ++handlerDepth_;
     activeDispatches_.push_back(dispatch);
     struct Unwind {
         QtToolkit& toolkit;
         LiveWindow& live;
         ~Unwind() {
             toolkit.activeDispatches_.pop_back();
-            --toolkit.handlerDepth_;
             if (--live.dispatchDepth == 0 && live.closed && !toolkit.reapScheduled_) {
                 // Qt's own frames of this window are still below; free it once they return.
                 toolkit.reapScheduled_ = true;

@@ -3,9 +3,15 @@
 //
 // Modal loads do not use Qt's modality (it silences the tray icon): the
 // toolkit blocks the input of the other windows itself and runs a nested
-// QEventLoop. Destruction requests are queued and carried out once the
-// handler that asked has returned; widgets whose handlers are still on the
-// stack are freed when those return.
+// QEventLoop. Destruction requests and menu commands are queued and carried
+// out once the handler that asked has returned (or when a load starts);
+// widgets whose handlers are still on the stack are freed when those return.
+//
+// Tray activations map Qt's reasons to the TrayEvent types: Trigger 1,
+// DoubleClick 2, Context 3. Qt reports a double click as Trigger then
+// DoubleClick, so the program sees 1, 2 (without the closing 1 of the
+// release). Tooltips keep whole characters up to 62 bytes of the program's
+// code page (two per Chinese character).
 
 #include <cstdint>
 #include <functional>
@@ -179,7 +185,6 @@ private:
     std::uint64_t startupSerial_ = 0;  // the program ends with this window
     // Handlers on the stack, innermost last; 0 marks a nested loop entered above them.
     std::vector<std::uint64_t> activeDispatches_;
-    int handlerDepth_ = 0;
     int trayDepth_ = 0;
     int nestedLoops_ = 0;
     bool pendingScheduled_ = false;
