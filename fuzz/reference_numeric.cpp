@@ -160,16 +160,27 @@ std::vector<std::string> referenceNumberTexts(double x) {
     }
     if (x == 0) return {"0"};
 
-    // glibc prints the exact binary value when asked for enough digits
-    // (a double has at most 767 significant decimal digits).
-    char buf[1024];
-    std::snprintf(buf, sizeof buf, "%.780e", std::fabs(x));
+    // glibc rounds correctly to any number of digits. Forty decide the
+    // 17-digit rounding unless they lie next to its midpoint; then the exact
+    // value is printed (a double has at most 767 significant digits).
+    auto decimal = [](double value, int precision, std::string& digits, int& exponent) {
+        char buf[1024];
+        std::snprintf(buf, sizeof buf, "%.*e", precision, value);
+        digits.clear();
+        const char* p = buf;
+        for (; *p != 'e'; ++p) {
+            if (isDigit(*p)) digits += *p;
+        }
+        exponent = std::atoi(p + 1);
+    };
     std::string digits;
-    const char* p = buf;
-    for (; *p != 'e'; ++p) {
-        if (isDigit(*p)) digits += *p;
+    int exponent = 0;
+    decimal(std::fabs(x), 39, digits, exponent);
+    const std::string tail = digits.substr(18);
+    if ((digits[17] == '5' && tail.find_first_not_of('0') == std::string::npos) ||
+        (digits[17] == '4' && tail.find_first_not_of('9') == std::string::npos)) {
+        decimal(std::fabs(x), 780, digits, exponent);
     }
-    int exponent = std::atoi(p + 1);
 
     std::string d17 = digits;
     int x17 = exponent;

@@ -50,15 +50,16 @@ int tail(const Digits& d) {
     return t;
 }
 
-// The exact value of a positive finite double rounded to 17 significant
-// digits. The tie rule at digit 17 never changes the 13 digits shown: a tie
-// there differs between the rules only when digit 17 is even, and then no
-// carry reaches digit 14.
+// Seventeen digits of a positive finite double that round to the same 13
+// digits as its exact value rounded to 17 significant digits. (The tie rule
+// at digit 17 never changes the 13 digits: the rules differ only on a tie
+// with digit 17 even, and then no carry reaches digit 14.)
 Digits seventeenDigits(double x) {
     char text[32];
     // For a normal double the shortest round-trip digits lie within half an
-    // ulp, at most 11.2 units of digit 17, of the value, so they round to
-    // the same 13 digits unless digits 14 to 17 are close to 5000. Subnormals
+    // ulp (at most 11.1 units of digit 17) of the value and the exact 17
+    // digits within half a unit, so both round to the same 13 digits unless
+    // digits 14 to 17 are within 12 of 5000; 16 leaves a margin. Subnormals
     // have a coarser ulp and always take the exact way.
     if (x >= 0x1p-1022) {
         const auto shortest = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
