@@ -98,15 +98,23 @@ Qt::Alignment labelAlignment(const LiveControl& control) {
 void applyEditBox(LiveControl& control, int number) {
     auto& box = static_cast<EditBoxWidget&>(*control.widget);
     switch (number) {
-    case edit::Content: box.setText(displayText(textValue(control, number))); break;
+    case edit::Content:
+        // An edit box shows the start of a text the program sets; QLineEdit
+        // would leave the caret at the end and scroll there.
+        box.setText(displayText(textValue(control, number)));
+        box.setCursorPosition(0);
+        break;
     case edit::Border: box.setFrame(intValue(control, number) != 0); break;
     case edit::TextColour: setColour(box, QPalette::Text, intValue(control, number)); break;
     case edit::BackColour: setColour(box, QPalette::Base, intValue(control, number)); break;
     case edit::HideSelection: box.setHideSelection(intValue(control, number) != 0); break;
     case edit::MaxLength: {
         const int length = intValue(control, number);
-        // 0 is no limit, not Qt's default of 32767 characters.
+        // 0 is no limit, not Qt's default of 32767 characters. QLineEdit
+        // puts the caret at the end on a new limit; an edit box keeps it.
+        const int caret = box.cursorPosition();
         box.setMaxLength(length > 0 ? length : std::numeric_limits<int>::max());
+        box.setCursorPosition(caret);
         break;
     }
     case edit::Alignment:
@@ -250,6 +258,7 @@ QWidget* createControlWidget(const ControlDef& definition, LiveControl& control,
         apply(control, edit::InputMode);
         apply(control, edit::HideSelection);
         apply(control, edit::MaxLength);
+        static_cast<EditBoxWidget&>(widget).setCursorPosition(0);  // the start of the stored text shows
     }
     widget.setEnabled(!definition.disabled);
     widget.setVisible(definition.visible);

@@ -16,6 +16,7 @@
 #include "forms/qt/fonts.h"
 #include "forms/qt/live_window.h"
 #include "forms/qt/menu_builder.h"
+#include "forms/qt/message_box.h"
 #include "forms/qt/qt_toolkit_internal.h"
 
 namespace lanzhou::forms::qt {
@@ -110,7 +111,10 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     auto* form = dynamic_cast<FormWindow*>(widget->window());
     if (!form) return false;
     LiveWindow& live = form->live();
-    if (toolkit_.isInputBlocked(live.ref) || live.closed) return true;
+    if (toolkit_.isInputBlocked(live.ref) || live.closed) {
+        if (type == QEvent::MouseButtonPress && live.blockCount > 0 && !live.closed) toolkit_.bringHolderToFront();
+        return true;
+    }
     if (type != QEvent::KeyPress) return false;
 
     // A key press travels up the parents while nobody accepts it. The rules
@@ -129,6 +133,7 @@ QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers)
     Q_ASSERT(qApp);
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    installDefaultFontFallback();
     qApp->installEventFilter(gate_.get());
 }
 
@@ -292,6 +297,19 @@ void QtToolkit::bringToFront(LiveWindow& live) {
     raiseWindow(form);
 }
 
+void QtToolkit::bringHolderToFront() {
+    if (holders_.empty()) return;
+    if (MessageBoxWindow* const* box = std::get_if<MessageBoxWindow*>(&holders_.back())) {
+        if ((*box)->isVisible()) raiseWindow(**box);
+        return;
+    }
+    const std::uint64_t serial = std::get<ModalRun*>(holders_.back())->current;
+    for (auto& [id, window] : open_) {
+        // A modal window the program has hidden stays hidden.
+        if (window->serial == serial && !window->widget->isHidden()) bringToFront(*window);
+    }
+}
+
 void QtToolkit::loadStartupWindow(WindowRef window) {
     LiveWindow& created = createWindow(window);
     if (startupSerial_ == 0) startupSerial_ = created.serial;
@@ -320,6 +338,7 @@ void QtToolkit::loadWindow(WindowRef window) {
     QPointer<QWidget> previous = QApplication::activeWindow();
     ModalRun run;
     runs_.push_back(&run);
+    holders_.emplace_back(&run);
     LiveWindow& created = createWindow(window);
     run.current = created.serial;
     run.blocked = blockAllBut(created.serial);
@@ -329,6 +348,7 @@ void QtToolkit::loadWindow(WindowRef window) {
         run.loop.exec();
     }
     runs_.erase(std::find(runs_.begin(), runs_.end(), &run));
+    std::erase(holders_, Holder(&run));
     unblock(run.blocked);
     if (previous && previous->isVisible()) previous->activateWindow();
 }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <QPointer>
@@ -144,6 +145,9 @@ private:
     void unblock(const std::vector<std::uint64_t>& serials);
     void requestClose(LiveWindow& live);
     void bringToFront(LiveWindow& live);
+    // A click on a held-back window: the innermost modal window or message
+    // box comes to the front, as a desktop's modal dialog does.
+    void bringHolderToFront();
 
     // Events.
     std::optional<bool> raise(LiveWindow& live, UnitId unit, int event, int arg1 = 0, int arg2 = 0);
@@ -178,6 +182,9 @@ private:
     std::map<WindowId, WindowRef> replacements_;
     std::vector<ModalRun*> runs_;
     std::vector<MessageBoxWindow*> boxes_;
+    // Modal loads and message boxes together, innermost last.
+    using Holder = std::variant<ModalRun*, MessageBoxWindow*>;
+    std::vector<Holder> holders_;
     std::map<WindowId, std::unique_ptr<QSystemTrayIcon>> trays_;
     std::vector<std::unique_ptr<QSystemTrayIcon>> retiredTrays_;
     QEventLoop* mainLoop_ = nullptr;

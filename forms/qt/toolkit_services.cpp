@@ -106,6 +106,7 @@ void QtToolkit::showBox(const QString& text, const QString& title) {
     box.adjustSize();
     centre(box);
     boxes_.push_back(&box);
+    holders_.emplace_back(&box);
     box.show();
     raiseWindow(box);
     if (messageBoxHook_) messageBoxHook_(text.toStdString());
@@ -114,6 +115,7 @@ void QtToolkit::showBox(const QString& text, const QString& title) {
         loop.exec();
     }
     boxes_.erase(std::find(boxes_.begin(), boxes_.end(), &box));
+    std::erase(holders_, Holder(&box));
     unblock(blocked);
     if (previous && previous->isVisible()) previous->activateWindow();
 }

@@ -3,7 +3,7 @@
 // windows are open, work inside the windows, windows closed; then 退出 from
 // the tray with whatever is open. After every step the program must be in a
 // state a user could reach: MainWindow open, one window taking input, the
-// show/hide pair offering one entry, no nested loop left behind.
+// show/hide pair offering one entry, nested loops bounded (none piling up).
 //
 // LANZHOU_STRESS_SCALE multiplies the number of steps, LANZHOU_STRESS_SEED
 // picks another sequence; a failure prints the seed and the step.
@@ -14,9 +14,11 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,9 +75,16 @@ protected:
     std::optional<forms::WindowRef> topWindow() {
         std::optional<forms::WindowRef> top;
         int unblocked = 0;
-        for (const forms::WindowRef w : openTools())
-            if (!toolkit().isInputBlocked(w)) top = w, ++unblocked;
-        if (!toolkit().isInputBlocked(mainRef)) top = mainRef, ++unblocked;
+        for (const forms::WindowRef w : openTools()) {
+            if (!toolkit().isInputBlocked(w)) {
+                top = w;
+                ++unblocked;
+            }
+        }
+        if (!toolkit().isInputBlocked(mainRef)) {
+            top = mainRef;
+            ++unblocked;
+        }
         EXPECT_EQ(unblocked, 1) << where();
         return top;
     }
@@ -99,15 +108,15 @@ protected:
     }
 
     // The seed, the step and the last steps taken, for a failure message.
-    std::string where() const {
+    std::string where() {
         std::string text = "seed " + std::to_string(seed_) + ", step " + std::to_string(done_) + "; last steps:";
         for (const std::string& line : recent_) text += "\n  " + line;
         text += "\n  now: " + stateLine();
         return text;
     }
 
-    std::string nameOf(forms::WindowRef w) const {
-        for (const forms::FormDefinition& definition : const_cast<TraySoakTest*>(this)->store().windows())
+    std::string nameOf(forms::WindowRef w) {
+        for (const forms::FormDefinition& definition : store().windows())
             if (definition.ref() == w) return definition.name;
         return "?";
     }
@@ -121,11 +130,11 @@ protected:
         if (recent_.size() > 16) recent_.erase(recent_.begin());
     }
 
-    std::string stateLine() const {
-        auto& tk = const_cast<TraySoakTest*>(this)->toolkit();
+    std::string stateLine() {
+        auto& tk = toolkit();
         std::string line = "depth " + std::to_string(tk.nestedLoopDepth()) + ", open:";
         if (tk.isOpen(mainRef)) line += std::string(" MainWindow") + (tk.isInputBlocked(mainRef) ? "" : "*");
-        for (const forms::WindowRef w : const_cast<TraySoakTest*>(this)->openTools())
+        for (const forms::WindowRef w : openTools())
             line += " " + nameOf(w) + (tk.isInputBlocked(w) ? "" : "*");
         if (tk.messageBoxWidget()) line += ", a prompt is up";
         if (QApplication::activePopupWidget()) line += ", a pop-up is up";
@@ -241,21 +250,23 @@ protected:
 
     // Closes the window that takes input, one per turn, until none is left.
     void windDown() {
-        if (ended_) return;
-        if (QApplication::activePopupWidget() || toolkit().messageBoxWidget()) {
-            testsupport::runSoon([this] { windDown(); }, 1);
-            return;
-        }
-        if (toolkit().openWindowCount() == 0) return;
-        EXPECT_FALSE(toolkit().isOpen(mainRef)) << where();
-        testsupport::runSoon([this] { windDown(); });
-        for (const forms::WindowRef w : openTools()) {
-            if (!toolkit().isInputBlocked(w)) {
-                closeWindow(w);
-                return;
+        if (ended_ || toolkit().openWindowCount() == 0) return;
+        // First 退出 is carried out: MainWindow goes, the tools stay.
+        if (!QApplication::activePopupWidget() && !toolkit().isOpen(mainRef)) {
+            for (const forms::WindowRef w : openTools()) {
+                if (!toolkit().isInputBlocked(w)) {
+                    waits_ = 0;
+                    testsupport::runSoon([this] { windDown(); });
+                    closeWindow(w);
+                    return;
+                }
             }
         }
-        ADD_FAILURE() << "every open window is blocked; " << where();
+        if (++waits_ < 2'000) {
+            testsupport::runSoon([this] { windDown(); }, 1);
+        } else {
+            ADD_FAILURE() << "退出 left MainWindow open, or no open window takes input; " << where();
+        }
     }
 
     unsigned seed_ = 20240601;

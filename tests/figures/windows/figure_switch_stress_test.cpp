@@ -86,7 +86,13 @@ TEST_F(FigureSwitchStressTest, TwentyThousandSwitchesKeepStackAndMemoryFlat) {
     // of stack per switch.
     EXPECT_EQ(maxLoopDepth, 1);
     EXPECT_LT(stackSpread, 16u * 1024u);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's quarantine keeps freed blocks resident, so the
+    // resident size says nothing there; its leak check covers that build.
+    (void)growthKiB;
+#else
     EXPECT_LT(growthKiB, 8 * 1024);
+#endif
 
     EXPECT_FALSE(toolkit().isOpen(plane::window));
     EXPECT_FALSE(toolkit().isOpen(solid::window));

@@ -14,8 +14,17 @@ namespace {
 
 using testsupport::processEvents;
 using testsupport::runSoon;
+using testsupport::waitUntil;
 
-class ModalLoadTest : public FixtureTest {};
+class ModalLoadTest : public FixtureTest {
+protected:
+    // Activates a window that a modal load holds back, as the window manager
+    // does when it is clicked; false when it cannot be activated.
+    bool activate(QWidget& top) {
+        top.activateWindow();
+        return waitUntil([&] { return top.isActiveWindow(); }, 2000);
+    }
+};
 
 TEST_F(ModalLoadTest, LoadReturnsOnlyAfterTheWindowIsGone) {
     std::vector<std::string> trace;
@@ -58,6 +67,57 @@ TEST_F(ModalLoadTest, InputToTheOtherWindowIsDroppedWhileModal) {
     whenShown(panel::window, [&] { closeWindow(panel::window); });
     click(hub::window, hub::topRight);  // answers again
     EXPECT_EQ(opened, 2);
+}
+
+// As a desktop modal dialog does; the click itself is still dropped.
+TEST_F(ModalLoadTest, AClickOnAHeldBackWindowActivatesTheInnermostModalWindow) {
+    int opened = 0;
+    on(hubOpen, [&](WindowToolkit& tk, const EventContext&) {
+        ++opened;
+        tk.loadWindow(panel::window);
+    });
+    on(panelClicked, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(ping::window); });
+    toolkit().loadStartupWindow(hub::window);
+    whenShown(panel::window, [&] {
+        whenShown(ping::window, [&] {
+            const struct {
+                WindowRef held;
+                UnitId control;
+            } clicks[] = {{hub::window, hub::topRight}, {panel::window, panel::compute}};
+            for (const auto& c : clicks) {
+                ASSERT_TRUE(activate(*window(c.held)));
+                click(c.held, c.control);
+                EXPECT_TRUE(waitUntil([&] { return window(ping::window)->isActiveWindow(); }, 2000))
+                    << "after a click on " << std::hex << c.held.window;
+            }
+            EXPECT_EQ(toolkit().nestedLoopDepth(), 2) << "the clicks ran nothing";
+            closeWindow(ping::window);
+        });
+        click(panel::window, panel::compute);
+        closeWindow(panel::window);
+    });
+    click(hub::window, hub::topLeft);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ModalLoadTest, AClickOnAWindowHeldBackByAMessageBoxActivatesTheBox) {
+    on(hubOpen, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(panel::window); });
+    on(panelClicked, [](WindowToolkit& tk, const EventContext&) { tk.messageBox("请输入首项"); });
+    toolkit().loadStartupWindow(hub::window);
+    whenShown(panel::window, [&] {
+        whenMessageBox([&](const std::string&) {
+            for (WindowRef held : {hub::window, panel::window}) {
+                ASSERT_TRUE(activate(*window(held)));
+                click(held, held == hub::window ? hub::topRight : panel::compute);
+                EXPECT_TRUE(waitUntil([&] { return toolkit().messageBoxWidget()->isActiveWindow(); }, 2000))
+                    << "after a click on " << std::hex << held.window;
+            }
+        });
+        click(panel::window, panel::compute);
+        closeWindow(panel::window);
+    });
+    click(hub::window, hub::topLeft);
+    EXPECT_EQ(messageBoxTexts().size(), 1u);
 }
 
 TEST_F(ModalLoadTest, NestedLoadsHoldBackEveryWindowBelowAndGiveItBackInTurn) {

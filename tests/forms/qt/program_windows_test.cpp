@@ -1,11 +1,14 @@
 // The program's own ten definitions on the toolkit, without their handlers.
 
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
 #include "forms/qt/frame_metrics.h"
+#include "forms/settings.h"
 #include "forms/units.h"
+#include "tests/forms/qt/edit_box_view.h"
 #include "tests/support/qt_harness.h"
 
 namespace lanzhou::forms::qt {
@@ -13,6 +16,8 @@ namespace {
 
 namespace mw = units::MainWindow;
 namespace plane = units::PlaneFigureWindow;
+namespace about = units::AboutWindow;
+namespace formula = units::FormulaWindow;
 
 class ProgramWindowsTest : public testsupport::ToolkitTest {};
 
@@ -63,6 +68,25 @@ TEST_F(ProgramWindowsTest, MainWindowMenuBarHasItsTwoMenus) {
     EXPECT_EQ(bar->actions()[0]->text(), QString::fromUtf8("功能（&G）"));
     EXPECT_EQ(bar->actions()[1]->text(), QString::fromUtf8("帮助（&B）"));
     EXPECT_EQ(bar->actions()[0]->menu()->actions().size(), 6);
+}
+
+// The address is wider than its box; the link's box must show its leading space.
+TEST_F(ProgramWindowsTest, InformationBoxesShowTheirTextsFromTheStart) {
+    const struct {
+        WindowRef window;
+        UnitId box;
+        std::string text;
+    } cases[] = {{about::window, about::编辑框1, std::string(settings::contactAddress)},
+                 {formula::window, formula::编辑框1, " " + std::string(settings::referenceLink)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        toolkit().loadStartupWindow(c.window);
+        auto& box = static_cast<QLineEdit&>(*widget(c.window, c.box));
+        EXPECT_EQ(box.text().toStdString(), c.text);
+        EXPECT_TRUE(fixtures::showsTextFromStart(box)) << "caret at " << box.cursorPosition();
+        toolkit().destroyWindow(c.window);
+        testsupport::processEvents();
+    }
 }
 
 TEST_F(ProgramWindowsTest, PlaneFigureFrameShowsOnlyItsRightAndBottomEdges) {

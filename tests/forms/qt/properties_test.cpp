@@ -11,6 +11,7 @@
 
 #include "forms/events.h"
 #include "forms/properties.h"
+#include "tests/forms/qt/edit_box_view.h"
 #include "tests/forms/qt/fixture_test.h"
 
 namespace lanzhou::forms::qt::fixtures {
@@ -64,6 +65,19 @@ TEST_F(PropertiesTest, ATextReadIsACopyOfTheCurrentText) {
     EXPECT_EQ(content(panel::plain), "5050");
     writeText(toolkit(), panel::window, panel::caption, label::Caption, "行一\r\n行二");
     EXPECT_EQ(readText(toolkit(), panel::window, panel::caption, label::Caption), "行一\r\n行二");
+}
+
+TEST_F(PropertiesTest, AProgramWriteOfContentShowsTheStartOfTheText) {
+    toolkit().loadStartupWindow(panel::window);
+    const std::string longText = "开头" + std::string(60, '7') + "结尾";
+    for (UnitId box : {panel::readOnly, panel::digits}) {
+        SCOPED_TRACE(box == panel::readOnly ? "read-only box" : "digits box");
+        typeText(panel::window, box, "12");  // typing leaves the caret at the end
+        writeText(toolkit(), panel::window, box, edit::Content, longText);
+        auto& edit = static_cast<QLineEdit&>(*widget(panel::window, box));
+        ASSERT_GT(edit.fontMetrics().horizontalAdvance(edit.text()), edit.width()) << "the text must overflow";
+        EXPECT_TRUE(showsTextFromStart(edit)) << "caret at " << edit.cursorPosition();
+    }
 }
 
 TEST_F(PropertiesTest, ContentChangedIsRaisedForTheUsersEditsOnly) {
