@@ -58,18 +58,25 @@ bool xcbUsable(std::string& problem) {
     return xcbConnects(display, problem);
 }
 
-bool waylandPluginInstalled() {
-    std::vector<std::string> folders{QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()};
+// Whether a platform plugin for the name is installed where Qt looks for one
+// (libqxcb.so for "xcb", libqwayland-generic.so for "wayland", ...).
+bool platformPluginInstalled(const std::string& name) {
+    std::vector<std::string> folders;
+    if (const std::string_view own = environment("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.empty())
+        folders.emplace_back(own);
+    const std::string base = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
+    folders.push_back(base + "/platforms");
     const std::string_view extra = environment("QT_PLUGIN_PATH");
     for (std::size_t start = 0; start < extra.size();) {
         const std::size_t end = std::min(extra.find(':', start), extra.size());
-        folders.emplace_back(extra.substr(start, end - start));
+        folders.push_back(std::string(extra.substr(start, end - start)) + "/platforms");
         start = end + 1;
     }
+    const std::string prefix = "libq" + name;
     for (const std::string& folder : folders) {
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/platforms", error)) {
-            if (entry.path().filename().string().rfind("libqwayland", 0) == 0) return true;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
         }
     }
     return false;
@@ -80,7 +87,7 @@ bool waylandUsable(std::string& problem) {
     const std::string_view display = environment("WAYLAND_DISPLAY");
     std::string socketPath = display.empty() ? std::string("wayland-0") : std::string(display);
     if (socketPath.front() != '/') socketPath = std::string(environment("XDG_RUNTIME_DIR")) + "/" + socketPath;
-    if (!waylandPluginInstalled()) {
+    if (!platformPluginInstalled("wayland")) {
         problem = "cannot open display: Qt's Wayland platform plugin is not installed";
         return false;
     }
@@ -122,8 +129,10 @@ bool displayUsable(std::string& problem) {
             if (xcbUsable(problem)) return true;
         } else if (name.rfind("wayland", 0) == 0) {
             if (waylandUsable(problem)) return true;
+        } else if (platformPluginInstalled(name)) {
+            return true;  // offscreen, vnc, eglfs...: not probed further
         } else {
-            return true;  // offscreen, vnc, eglfs...: not probed
+            problem = "cannot open display: no Qt platform plugin \"" + name + "\" is installed";
         }
     }
     return false;

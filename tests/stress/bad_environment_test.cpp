@@ -111,17 +111,25 @@ TEST(BadEnvironment, AWaylandSessionWithoutAnyDisplayEndsWithOneLine) {
     expectOneLineAndCode(environment, 255, "lanzhou-math: ");
 }
 
+// A platform named explicitly whose plugin is not installed.
+TEST(BadEnvironment, AnUnknownPlatformEndsWithOneLine) {
+    ScratchDirectory scratch;
+    Environment environment = sessionOn("", scratch);
+    environment.set("QT_QPA_PLATFORM", "bogus");
+    expectOneLineAndCode(environment, 255, "lanzhou-math: ");
+}
+
 TEST(BadEnvironment, WithoutANotificationAreaTheProgramWorks) {
     ScratchDirectory scratch;
     std::optional<XDisplay> display = startDisplay();  // a bare Xvfb has no tray host
-    if (!display) return;
+    ASSERT_TRUE(display.has_value()) << "Xvfb could not be started";
     expectWorks(*display, sessionOn(display->name(), scratch));
 }
 
 TEST(BadEnvironment, WithoutACjkFontTheProgramWorks) {
     ScratchDirectory scratch;
     std::optional<XDisplay> display = startDisplay();
-    if (!display) return;
+    ASSERT_TRUE(display.has_value()) << "Xvfb could not be started";
     // A font configuration that knows DejaVu only.
     const auto conf = scratch.path() / "fonts.conf";
     std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
@@ -139,7 +147,7 @@ TEST(BadEnvironment, WithoutACjkFontTheProgramWorks) {
 TEST(BadEnvironment, WithAnUnwritableHomeTheProgramWorks) {
     ScratchDirectory scratch;
     std::optional<XDisplay> display = startDisplay();
-    if (!display) return;
+    ASSERT_TRUE(display.has_value()) << "Xvfb could not be started";
     Environment environment = sessionOn(display->name(), scratch);
     environment.set("HOME", "/proc/lanzhou-home")
         .unset("XDG_CONFIG_HOME")
@@ -152,7 +160,7 @@ TEST(BadEnvironment, WithAnUnwritableHomeTheProgramWorks) {
 TEST(BadEnvironment, WithoutXdgRuntimeDirTheProgramWorks) {
     ScratchDirectory scratch;
     std::optional<XDisplay> display = startDisplay();
-    if (!display) return;
+    ASSERT_TRUE(display.has_value()) << "Xvfb could not be started";
     Environment environment = sessionOn(display->name(), scratch);
     environment.unset("XDG_RUNTIME_DIR");
     expectWorks(*display, environment);
@@ -161,7 +169,7 @@ TEST(BadEnvironment, WithoutXdgRuntimeDirTheProgramWorks) {
 TEST(BadEnvironment, ADisplayThatGoesAwayEndsTheProgramWithOneLineAndExitCode1) {
     ScratchDirectory scratch;
     std::optional<XDisplay> display = startDisplay();
-    if (!display) return;
+    ASSERT_TRUE(display.has_value()) << "Xvfb could not be started";
     std::optional<Child> child = Child::start({program}, sessionOn(display->name(), scratch));
     ASSERT_TRUE(child);
     ASSERT_TRUE(display->waitForWindow(child->pid(), startLimit)) << child->errors();
