@@ -10,11 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QLibraryInfo>
+#include <QtGlobal>
 
 #include "forms/qt/qt_toolkit.h"
 
@@ -138,13 +141,57 @@ bool displayUsable(std::string& problem) {
     return false;
 }
 
+namespace {
+
+// While the application object connects to the display, the platform's own
+// complaints are held back: if the connection fails after all (the display
+// went away after the probe, say), the program ends with the first of them on
+// one line and exit code 255 instead of Qt's abort.
+QtMessageHandler previousHandler = nullptr;
+QByteArray firstComplaint;
+
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool platform = context.category && std::string_view(context.category).rfind("qt.qpa", 0) == 0;
+    if (type != QtFatalMsg) {
+        if (!platform) {
+            if (previousHandler) previousHandler(type, context, message);
+            else std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        } else if (firstComplaint.isEmpty()) {
+            firstComplaint = message.toLocal8Bit();
+        }
+        return;
+    }
+    const QByteArray text = firstComplaint.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit()
+                                                     : firstComplaint;
+    std::fprintf(stderr, "lanzhou-math: cannot start: %s\n", text.constData());
+    std::fflush(stderr);
+    std::_Exit(255);
+}
+
+class StartupMessages {
+public:
+    StartupMessages() { previousHandler = qInstallMessageHandler(startupMessageHandler); }
+    ~StartupMessages() {
+        qInstallMessageHandler(previousHandler);
+        // A warning that did not end the start is still worth its line.
+        if (!firstComplaint.isEmpty()) std::fprintf(stderr, "%s\n", firstComplaint.constData());
+        firstComplaint.clear();
+    }
+    StartupMessages(const StartupMessages&) = delete;
+    StartupMessages& operator=(const StartupMessages&) = delete;
+};
+
+}  // namespace
+
 int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup) {
     std::string problem;
     if (!displayUsable(problem)) {
         std::fprintf(stderr, "lanzhou-math: %s\n", problem.c_str());
         return 255;
     }
+    std::optional<StartupMessages> startupMessages(std::in_place);
     QApplication application(argc, argv);
+    startupMessages.reset();
     QtToolkit toolkit(store, handlers);
     toolkit.loadStartupWindow(startup);
     return toolkit.runEventLoop();

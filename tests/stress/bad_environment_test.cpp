@@ -119,6 +119,16 @@ TEST(BadEnvironment, AnUnknownPlatformEndsWithOneLine) {
     expectOneLineAndCode(environment, 255, "lanzhou-math: ");
 }
 
+// A platform whose plugin loads but cannot start (eglfs without a DRM
+// device): Qt's own abort becomes one line and exit code 255.
+TEST(BadEnvironment, APlatformThatCannotStartEndsWithOneLine) {
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "this machine has a DRM device; eglfs may start";
+    ScratchDirectory scratch;
+    Environment environment = sessionOn("", scratch);
+    environment.set("QT_QPA_PLATFORM", "eglfs");
+    expectOneLineAndCode(environment, 255, "lanzhou-math: cannot start: ");
+}
+
 TEST(BadEnvironment, WithoutANotificationAreaTheProgramWorks) {
     ScratchDirectory scratch;
     std::optional<XDisplay> display = startDisplay();  // a bare Xvfb has no tray host
