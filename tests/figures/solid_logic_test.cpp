@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <span>
 
 #include "numeric/arithmetic.h"
-
-namespace lanzhou::numeric {
-inline void PrintTo(const Outcome& outcome, std::ostream* os) {
-    static constexpr const char* kinds[] = {"Nothing", "Prompt", "Result"};
-    *os << kinds[static_cast<int>(outcome.kind)] << " \"" << outcome.text << '"';
-}
-}  // namespace lanzhou::numeric
+#include "tests/support/outcome_printer.h"
 
 namespace lanzhou::figures {
 namespace {

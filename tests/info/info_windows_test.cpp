@@ -14,7 +14,6 @@
 #include <QStyle>
 #include <QWidget>
 
-#include "forms/definition_store.h"
 #include "forms/properties.h"
 #include "forms/settings.h"
 #include "forms/units.h"
@@ -73,12 +72,9 @@ protected:
         toolkit().loadStartupWindow(units::MainWindow::window);
     }
 
+    // The shared modal run, then the checks that the window left nothing behind.
     void inWindow(WindowRef window, std::function<void()> body) {
-        whenShown(window, [this, window, body = std::move(body)] {
-            body();
-            closeWindow(window);
-        });
-        toolkit().loadWindow(window);
+        ToolkitTest::inWindow(window, std::move(body));
         EXPECT_FALSE(toolkit().isOpen(window));
         EXPECT_FALSE(toolkit().isInputBlocked(units::MainWindow::window));
     }
@@ -250,24 +246,7 @@ TEST_F(FormulaWindowTest, CreatedSetsSilverStyle) {
 }
 
 TEST_F(InfoWindowTest, EveryBindingOfTheInformationWindowsResolves) {
-    const forms::DefinitionStore definitions = forms::DefinitionStore::programWindows();
-    std::size_t bindings = 0;
-    for (WindowRef ref : {about::window, formula::window}) {
-        const forms::FormDefinition* form = definitions.find(ref.window);
-        ASSERT_NE(form, nullptr);
-        SCOPED_TRACE(form->name);
-        for (const forms::EventBinding& binding : form->events) {
-            ++bindings;
-            EXPECT_NE(handlers().find(binding.handler), nullptr) << binding.handler;
-        }
-        for (const forms::ControlDef& control : form->controls) {
-            for (const forms::EventBinding& binding : control.events) {
-                ++bindings;
-                EXPECT_NE(handlers().find(binding.handler), nullptr) << control.name << " " << binding.handler;
-            }
-        }
-    }
-    EXPECT_EQ(bindings, 3u);  // two Created, the link's ContentChanged
+    EXPECT_EQ(expectProgramBindingsResolve({about::window, formula::window}), 3u);  // two Created, the link's ContentChanged
 }
 
 }  // namespace

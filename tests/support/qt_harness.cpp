@@ -125,6 +125,38 @@ void ToolkitTest::whenShown(forms::WindowRef ref, std::function<void()> step) {
     shownSteps_.emplace(ref.window, std::move(step));
 }
 
+void ToolkitTest::inWindow(forms::WindowRef ref, std::function<void()> body) {
+    whenShown(ref, [this, ref, body = std::move(body)] {
+        body();
+        closeWindow(ref);
+    });
+    toolkit_->loadWindow(ref);
+}
+
+std::size_t ToolkitTest::expectProgramBindingsResolve(std::initializer_list<forms::WindowRef> windows) {
+    const forms::DefinitionStore definitions = forms::DefinitionStore::programWindows();
+    std::size_t bindings = 0;
+    for (forms::WindowRef ref : windows) {
+        const forms::FormDefinition* form = definitions.find(ref.window);
+        if (form == nullptr) {
+            ADD_FAILURE() << "no definition for window " << ref.window;
+            continue;
+        }
+        SCOPED_TRACE(form->name);
+        for (const forms::EventBinding& binding : form->events) {
+            ++bindings;
+            EXPECT_NE(registry_.find(binding.handler), nullptr) << binding.handler;
+        }
+        for (const forms::ControlDef& control : form->controls) {
+            for (const forms::EventBinding& binding : control.events) {
+                ++bindings;
+                EXPECT_NE(registry_.find(binding.handler), nullptr) << control.name << " " << binding.handler;
+            }
+        }
+    }
+    return bindings;
+}
+
 void ToolkitTest::whenMessageBox(std::function<void(const std::string&)> step) {
     messageSteps_.push_back(std::move(step));
 }

@@ -6,7 +6,9 @@
 // whenMessageBox, whenPopup. Every test runs under a watchdog, so a test stuck
 // in a nested loop fails instead of hanging.
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +78,8 @@ protected:
 
     // One-shot steps, run from inside the nested loop once the thing is on screen.
     void whenShown(forms::WindowRef window, std::function<void()> step);
+    // Loads the window modally, runs `body` inside its modal run, then closes it.
+    void inWindow(forms::WindowRef window, std::function<void()> body);
     // A message box with no step queued is dismissed at once; after a step
     // it is dismissed if still open. Every text shown is recorded.
     void whenMessageBox(std::function<void(const std::string& text)> step);
@@ -88,6 +92,11 @@ protected:
 
     // Windows shown so far, in order.
     const std::vector<forms::WindowRef>& shownWindows() const { return shown_; }
+
+    // Expects every handler that the program's definitions of these windows
+    // bind (window and control events) to be registered; returns how many
+    // bindings it checked.
+    std::size_t expectProgramBindingsResolve(std::initializer_list<forms::WindowRef> windows);
 
 private:
     std::unique_ptr<forms::DefinitionStore> store_;

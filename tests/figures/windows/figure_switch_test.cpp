@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QWidget>
 
-#include "forms/definition_store.h"
 #include "forms/units.h"
 #include "tests/figures/windows/figure_window_test.h"
 
@@ -190,18 +189,7 @@ TEST_F(FigureSwitchTest, CalculatorsReplaceEachOtherAndStartAfresh) {
 }
 
 TEST_F(FigureSwitchTest, EveryBindingOfTheFigureWindowsResolves) {
-    const forms::DefinitionStore definitions = forms::DefinitionStore::programWindows();
-    for (WindowRef ref : {kind::window, plane::window, solid::window}) {
-        const forms::FormDefinition* form = definitions.find(ref.window);
-        ASSERT_NE(form, nullptr);
-        SCOPED_TRACE(form->name);
-        for (const forms::EventBinding& binding : form->events)
-            EXPECT_NE(handlers().find(binding.handler), nullptr) << binding.handler;
-        for (const forms::ControlDef& control : form->controls) {
-            for (const forms::EventBinding& binding : control.events)
-                EXPECT_NE(handlers().find(binding.handler), nullptr) << control.name << " " << binding.handler;
-        }
-    }
+    expectProgramBindingsResolve({kind::window, plane::window, solid::window});
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "forms/definition_store.h"
 #include "forms/units.h"
 #include "tests/progression/windows/progression_window_test.h"
 
@@ -96,19 +95,8 @@ TEST_F(ProgressionMenuTest, CreatedSetsSilverStyle) {
 }
 
 TEST_F(ProgressionMenuTest, EveryBindingOfTheProgressionWindowsResolves) {
-    const forms::DefinitionStore definitions = forms::DefinitionStore::programWindows();
-    for (WindowRef ref : {menu::window, units::SumWindow::window, units::FirstTermWindow::window,
-                          units::LastTermWindow::window}) {
-        const forms::FormDefinition* form = definitions.find(ref.window);
-        ASSERT_NE(form, nullptr);
-        SCOPED_TRACE(form->name);
-        for (const forms::EventBinding& binding : form->events)
-            EXPECT_NE(handlers().find(binding.handler), nullptr) << binding.handler;
-        for (const forms::ControlDef& control : form->controls) {
-            for (const forms::EventBinding& binding : control.events)
-                EXPECT_NE(handlers().find(binding.handler), nullptr) << control.name << " " << binding.handler;
-        }
-    }
+    expectProgramBindingsResolve({menu::window, units::SumWindow::window, units::FirstTermWindow::window,
+                                  units::LastTermWindow::window});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // A fixture for the progression windows on the real toolkit, with their
 // handlers registered and small probes of what a user sees.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,15 +19,6 @@ namespace lanzhou::progression::testing {
 class ProgressionWindowTest : public testsupport::ToolkitTest {
 protected:
     void registerHandlers(forms::HandlerRegistry& registry) override { registerWindowHandlers(registry); }
-
-    // Loads the window modally, runs `body` inside its modal run, then closes it.
-    void inWindow(forms::WindowRef window, std::function<void()> body) {
-        whenShown(window, [this, window, body = std::move(body)] {
-            body();
-            closeWindow(window);
-        });
-        toolkit().loadWindow(window);
-    }
 
     QLineEdit* edit(forms::WindowRef window, forms::UnitId box) const {
         return qobject_cast<QLineEdit*>(widget(window, box));
