@@ -5,27 +5,6 @@
 
 namespace lanzhou::forms::definitions {
 
-namespace {
-
-int textNumber(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::EditBox: return edit::Content;
-    case ControlKind::Label: return label::Caption;
-    case ControlKind::Button: return button::Caption;
-    case ControlKind::RadioBox: return radio::Caption;
-    case ControlKind::GroupBox: return group::Caption;
-    case ControlKind::ShapeBox: break;
-    }
-    assert(!"a shape box has no text");
-    return -1;
-}
-
-bool takesFocus(ControlKind kind) {
-    return kind == ControlKind::EditBox || kind == ControlKind::Button || kind == ControlKind::RadioBox;
-}
-
-}  // namespace
-
 Font songTi(int height, int weight) {
     Font font;
     font.face = "宋体";
@@ -43,11 +22,13 @@ Control::Control(ControlKind kind, UnitId id, std::string name, Rect rect, std::
     def_.top = rect.top;
     def_.width = rect.width;
     def_.height = rect.height;
-    def_.tabStop = takesFocus(kind);
+    def_.tabStop = kindFacts(kind).focusable;
 }
 
 Control& Control::text(std::string value) {
-    return set(textNumber(def_.kind), std::move(value));
+    const int number = kindFacts(def_.kind).textNumber;
+    assert(number != 0 && "a shape box has no text");
+    return set(number, std::move(value));
 }
 
 Control& Control::font(Font value) {

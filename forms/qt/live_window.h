@@ -9,7 +9,6 @@
 #include <string>
 #include <unordered_map>
 
-#include <QPointer>
 #include <QWidget>
 
 #include "forms/form_definition.h"
@@ -50,6 +49,12 @@ private:
     QSize clientSize_;
     QMenuBar* menuBar_ = nullptr;
 };
+
+// Brings a top-level window to the front and activates it.
+void raiseWindow(QWidget& window);
+
+// Restores a minimised window, then raises it.
+void bringToFront(FormWindow& window);
 
 struct LiveControl {
     UnitId id = 0;

@@ -151,7 +151,7 @@ TEST_F(TrayTest, WhileAToolWindowIsOpenThePopupStillWorks) {
     int progressionShown = 0;
     bool figuresOpenedOnTop = false;
     whenShown(figures, [&] {
-        figuresOpenedOnTop = toolkit().isOpen(progression) && toolkit().isInputBlocked(progression);
+        figuresOpenedOnTop = probe().isOpen(progression) && probe().isInputBlocked(progression);
         closeWindow(figures);
     });
     whenShown(progression, [&] {
@@ -169,7 +169,7 @@ TEST_F(TrayTest, WhileAToolWindowIsOpenThePopupStillWorks) {
         if (shown == progression) ++progressionShown;
     EXPECT_EQ(progressionShown, 1);
     EXPECT_TRUE(figuresOpenedOnTop);
-    EXPECT_FALSE(toolkit().isInputBlocked(mainRef));
+    EXPECT_FALSE(probe().isInputBlocked(mainRef));
 }
 
 // 退出 chosen from the tray while tool windows are open: the whole program
@@ -217,13 +217,13 @@ TEST_F(TrayTest, ExitFromTheTrayWithToolWindowsOpenEndsEverything) {
             else chooseFromMenuBar("帮助（&B）", "关于（&G）");
             // The open command returns once its window is gone; the program
             // has ended by then.
-            endedInside = toolkit().openWindowCount() == 0;
+            endedInside = probe().openWindowCount() == 0;
         });
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(endedInside) << "windows left when the open command returned";
-        EXPECT_EQ(toolkit().openWindowCount(), 0);
-        EXPECT_EQ(toolkit().trayIcon(mainRef), nullptr);
-        EXPECT_EQ(toolkit().nestedLoopDepth(), 0);
+        EXPECT_EQ(probe().openWindowCount(), 0);
+        EXPECT_EQ(probe().trayIcon(mainRef), nullptr);
+        EXPECT_EQ(probe().nestedLoopDepth(), 0);
         testsupport::processEvents();
         EXPECT_EQ(visibleTopLevels(), 0);
     }

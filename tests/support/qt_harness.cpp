@@ -32,14 +32,15 @@ void ToolkitTest::SetUp() {
     store_ = std::make_unique<forms::DefinitionStore>(makeStore());
     registerHandlers(registry_);
     toolkit_ = std::make_unique<forms::qt::QtToolkit>(*store_, registry_);
-    toolkit_->setWindowShownHook([this](forms::WindowRef shown) {
+    probe_ = std::make_unique<ToolkitProbe>(*toolkit_);
+    probe_->setWindowShownHook([this](forms::WindowRef shown) {
         shown_.push_back(shown);
         auto step = shownSteps_.find(shown.window);
         if (step == shownSteps_.end()) return;
         runSoon(std::move(step->second));
         shownSteps_.erase(step);
     });
-    toolkit_->setMessageBoxHook([this](const std::string& text) {
+    probe_->setMessageBoxHook([this](const std::string& text) {
         messageTexts_.push_back(text);
         std::function<void(const std::string&)> step;
         if (!messageSteps_.empty()) {
@@ -50,10 +51,10 @@ void ToolkitTest::SetUp() {
         runSoon([this, step = std::move(step), text, depth] {
             if (step) step(text);
             // Dismiss the box this step belongs to, not one opened by the step.
-            if (toolkit_->messageBoxWidget() && messageTexts_.size() >= depth) toolkit_->dismissMessageBox();
+            if (probe_->messageBoxWidget() && messageTexts_.size() >= depth) probe_->dismissMessageBox();
         });
     });
-    toolkit_->setPopupHook([this](QMenu& menu) {
+    probe_->setPopupHook([this](QMenu& menu) {
         std::function<void(QMenu&)> step;
         if (!popupSteps_.empty()) {
             step = std::move(popupSteps_.front());
@@ -65,6 +66,7 @@ void ToolkitTest::SetUp() {
 }
 
 void ToolkitTest::TearDown() {
+    probe_.reset();
     toolkit_.reset();
     processEvents();
 }
@@ -76,11 +78,11 @@ forms::DefinitionStore ToolkitTest::makeStore() {
 void ToolkitTest::registerHandlers(forms::HandlerRegistry&) {}
 
 QWidget* ToolkitTest::window(forms::WindowRef ref) const {
-    return toolkit_->windowWidget(ref);
+    return probe_->windowWidget(ref);
 }
 
 QWidget* ToolkitTest::widget(forms::WindowRef ref, forms::UnitId control) const {
-    return toolkit_->controlWidget(ref, control);
+    return probe_->controlWidget(ref, control);
 }
 
 void ToolkitTest::click(forms::WindowRef ref, forms::UnitId control, QPoint at) {
@@ -116,7 +118,7 @@ forms::UnitId ToolkitTest::focusedControl(forms::WindowRef ref) const {
     const forms::FormDefinition* definition = store_->find(ref.window);
     if (!focus || !definition) return 0;
     for (const forms::ControlDef& control : definition->controls) {
-        if (toolkit_->controlWidget(ref, control.id) == focus) return control.id;
+        if (probe_->controlWidget(ref, control.id) == focus) return control.id;
     }
     return 0;
 }
@@ -175,7 +177,7 @@ std::vector<std::string> ToolkitTest::captionsOf(const QMenu& menu) {
 }
 
 bool ToolkitTest::choose(QMenu& menu, std::string_view caption) {
-    return forms::qt::QtToolkit::choosePopupEntry(menu, caption);
+    return ToolkitProbe::choosePopupEntry(menu, caption);
 }
 
 }  // namespace lanzhou::testsupport

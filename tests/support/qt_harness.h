@@ -24,6 +24,7 @@
 #include "forms/handler_registry.h"
 #include "forms/identifiers.h"
 #include "forms/qt/qt_toolkit.h"
+#include "tests/support/toolkit_probe.h"
 
 class QMenu;
 class QWidget;
@@ -56,6 +57,8 @@ protected:
     virtual void registerHandlers(forms::HandlerRegistry& registry);
 
     forms::qt::QtToolkit& toolkit() { return *toolkit_; }
+    // The toolkit's insides that tests look at.
+    ToolkitProbe& probe() { return *probe_; }
     forms::DefinitionStore& store() { return *store_; }
     forms::HandlerRegistry& handlers() { return registry_; }
 
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<forms::DefinitionStore> store_;
     forms::HandlerRegistry registry_;
     std::unique_ptr<forms::qt::QtToolkit> toolkit_;
+    std::unique_ptr<ToolkitProbe> probe_;
     std::multimap<forms::WindowId, std::function<void()>> shownSteps_;
     std::vector<std::function<void(const std::string&)>> messageSteps_;
     std::vector<std::function<void(QMenu&)>> popupSteps_;

@@ -81,7 +81,7 @@ TEST_F(KeyRulesTest, EscClosesTheWindowWithoutKeyDown) {
     toolkit().loadStartupWindow(panel::window);
     pressKey(panel::window, panel::plain, Qt::Key_Escape);
     processEvents();
-    EXPECT_FALSE(toolkit().isOpen(panel::window));
+    EXPECT_FALSE(probe().isOpen(panel::window));
     EXPECT_TRUE(keys.empty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(KeyRulesTest, EscIsAnOrdinaryKeyWhenTheWindowDoesNotCloseOnIt) {
     toolkit().loadStartupWindow(panel::window);
     pressKey(panel::window, panel::plain, Qt::Key_Escape);
     processEvents();
-    EXPECT_TRUE(toolkit().isOpen(panel::window));
+    EXPECT_TRUE(probe().isOpen(panel::window));
     EXPECT_EQ(keys, (std::vector<KeyRecord>{{panel::plain, 27, 0}}));
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// Property values between the model's types and Qt's, as loose as the
+// handlers' own reads.
+
+#include <cstdint>
+#include <string>
+
+#include <QString>
+
+#include "forms/properties.h"
+
+namespace lanzhou::forms::qt {
+
+bool toBool(const PropertyValue& value);
+int toInt(const PropertyValue& value);
+std::string toText(const PropertyValue& value);
+QString toQString(const std::string& text);
+
+// An id as the fatal error reports it: 0x and eight hex digits.
+std::string hex(std::uint32_t value);
+
+}  // namespace lanzhou::forms::qt
