@@ -32,7 +32,7 @@ struct EventBinding {
 };
 
 struct MenuItemDef {
-    UnitId id = 0;
+    UnitId id{};
     std::string name;     // menuExit, ...
     std::string caption;  // "&" marks the access key; "-" is a separator
     int level = 0;        // 0 a menu-bar title; 1 an entry of the nearest preceding level-0 item; deeper nests
@@ -45,7 +45,7 @@ struct MenuItemDef {
 };
 
 struct ControlDef {
-    UnitId id = 0;
+    UnitId id{};
     ControlKind kind = ControlKind::Label;
     std::string name;               // 编辑框1, ...
     std::optional<UnitId> parent;   // none: the window's client area
@@ -63,8 +63,8 @@ struct ControlDef {
 };
 
 struct FormDefinition {
-    WindowId id = 0;
-    UnitId unit = 0;
+    WindowId id{};
+    UnitId unit{};
     std::string name;  // MainWindow, ...
     std::string caption;
     int left = 50, top = 50;

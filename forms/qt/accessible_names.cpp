@@ -19,7 +19,7 @@ int overlap(int start1, int length1, int start2, int length2) {
 }  // namespace
 
 UnitId captionedNeighbour(const FormDefinition& window, const ControlDef& box) {
-    UnitId above = 0, left = 0;
+    UnitId above{}, left{};
     int aboveGap = nearEnough + 1, leftGap = nearEnough + 1;
     for (const ControlDef& other : window.controls) {
         if (!kindFacts(other.kind).namesNeighbour || other.parent != box.parent) continue;
@@ -34,7 +34,7 @@ UnitId captionedNeighbour(const FormDefinition& window, const ControlDef& box) {
             leftGap = gapLeft;
         }
     }
-    return above ? above : left;
+    return above != noUnit ? above : left;
 }
 
 void nameControls(LiveWindow& live, const FormDefinition& definition) {
@@ -43,7 +43,7 @@ void nameControls(LiveWindow& live, const FormDefinition& definition) {
         if (naming == AccessibleNaming::OwnCaption) continue;
         QString name = toQString(control.name);
         if (naming == AccessibleNaming::NeighbourCaption) {
-            if (const UnitId neighbour = captionedNeighbour(definition, control)) {
+            if (const UnitId neighbour = captionedNeighbour(definition, control); neighbour != noUnit) {
                 const LiveControl& caption = live.controls.at(neighbour);
                 const int number = kindFacts(caption.kind).textNumber;
                 name = captionText(toQString(toText(readKindProperty(caption, number)))).remove(QLatin1Char('&'));

@@ -266,7 +266,7 @@ QWidget* createControlWidget(const ControlDef& definition, LiveControl& control,
     const ControlKindWidgets& row = kindWidgets(definition.kind);
     control.id = definition.id;
     control.kind = definition.kind;
-    control.parent = definition.parent.value_or(0);
+    control.parent = definition.parent.value_or(noUnit);
     control.tag = definition.tag;
     control.widget = row.create(parent);
     QWidget& widget = *control.widget;

@@ -11,7 +11,7 @@ UnitId unitOf(const LiveWindow& live, const QWidget* widget) {
         auto it = live.unitOfWidget.find(widget);
         if (it != live.unitOfWidget.end()) return it->second;
     }
-    return 0;
+    return noUnit;
 }
 
 std::vector<UnitId> liveTabOrder(const DefinitionStore& store, const LiveWindow& live) {

@@ -39,11 +39,11 @@ bool KeyRules::handle(LiveWindow& live, QWidget& receiver, const QKeyEvent& key)
         moveFocus(store_, live, qtKey == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
         return true;
     }
-    if (unit && isArrow(qtKey) && live.controls[unit].kind == ControlKind::RadioBox) {
+    if (unit != noUnit && isArrow(qtKey) && live.controls[unit].kind == ControlKind::RadioBox) {
         stepRadio(live, unit, qtKey == Qt::Key_Right || qtKey == Qt::Key_Down);
         return true;
     }
-    if (!unit) return false;
+    if (unit == noUnit) return false;
     const int code = virtualKeyCode(qtKey, modifiers);
     if (code == 0) return false;
     const std::optional<bool> passOn = dispatch_.raise(live, unit, event::KeyDown, code, modifierBits(modifiers));

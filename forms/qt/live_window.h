@@ -57,9 +57,9 @@ void raiseWindow(QWidget& window);
 void bringToFront(FormWindow& window);
 
 struct LiveControl {
-    UnitId id = 0;
+    UnitId id{};
     ControlKind kind = ControlKind::Label;
-    UnitId parent = 0;  // 0: the client area
+    UnitId parent{};  // 0: the client area
     QWidget* widget = nullptr;
     std::map<int, PropertyValue> values;  // the kind properties as last written
     std::string tag;

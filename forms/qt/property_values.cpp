@@ -23,8 +23,20 @@ QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-std::string hex(std::uint32_t value) {
+namespace {
+
+std::string hexDigits(std::uint32_t value) {
     return QString::asprintf("0x%08X", value).toStdString();
+}
+
+}  // namespace
+
+std::string hex(WindowId id) {
+    return hexDigits(raw(id));
+}
+
+std::string hex(UnitId id) {
+    return hexDigits(raw(id));
 }
 
 }  // namespace lanzhou::forms::qt

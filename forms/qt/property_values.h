@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "forms/identifiers.h"
 #include "forms/properties.h"
 
 namespace lanzhou::forms::qt {
@@ -17,6 +18,7 @@ std::string toText(const PropertyValue& value);
 QString toQString(const std::string& text);
 
 // An id as the fatal error reports it: 0x and eight hex digits.
-std::string hex(std::uint32_t value);
+std::string hex(WindowId id);
+std::string hex(UnitId id);
 
 }  // namespace lanzhou::forms::qt

@@ -13,7 +13,7 @@ void RequestQueue::destroy(WindowRef window, std::uint64_t requester) {
     const bool queued = std::any_of(pending_.begin(), pending_.end(), [&](const Request& request) {
         return request.kind == Request::Destroy && request.window.window == window.window;
     });
-    if (!queued) pending_.push_back({Request::Destroy, window, 0, requester});
+    if (!queued) pending_.push_back({Request::Destroy, window, noUnit, requester});
     schedule();
 }
 

@@ -17,7 +17,7 @@ namespace lanzhou::forms::qt {
 struct Request {
     enum Kind { Destroy, Click } kind = Destroy;
     WindowRef window;
-    UnitId item = 0;
+    UnitId item{};
     std::uint64_t requester = 0;  // the handler that asked, 0 for none
 };
 

@@ -95,11 +95,11 @@ struct OpenCase {
 
 const OpenCase openCases[] = {
     {"button 等差数列求和", units::MainWindow::等差数列求和, "", "", units::ProgressionMenuWindow::window},
-    {"menuProgression", 0, "功能（&G）", "等差数列求和（&D）", units::ProgressionMenuWindow::window},
+    {"menuProgression", forms::noUnit, "功能（&G）", "等差数列求和（&D）", units::ProgressionMenuWindow::window},
     {"button 图形", units::MainWindow::图形, "", "", units::FigureKindWindow::window},
-    {"menuFigures", 0, "功能（&G）", "图形（&T）", units::FigureKindWindow::window},
-    {"menuFormula", 0, "帮助（&B）", "等差数列公式（&D）", units::FormulaWindow::window},
-    {"menuAbout", 0, "帮助（&B）", "关于（&G）", units::AboutWindow::window},
+    {"menuFigures", forms::noUnit, "功能（&G）", "图形（&T）", units::FigureKindWindow::window},
+    {"menuFormula", forms::noUnit, "帮助（&B）", "等差数列公式（&D）", units::FormulaWindow::window},
+    {"menuAbout", forms::noUnit, "帮助（&B）", "关于（&G）", units::AboutWindow::window},
 };
 
 TEST_F(MainWindowTest, OpenCommandsOpenTheirWindowModallyAndMainWindowComesBack) {
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, OpenCommandsOpenTheirWindowModallyAndMainWindowComesBack)
             EXPECT_GE(probe().nestedLoopDepth(), 1);
             closeWindow(c.target);
         });
-        if (c.button) click(mainRef, c.button);
+        if (c.button != forms::noUnit) click(mainRef, c.button);
         else chooseFromMenuBar(c.title, c.entry);
         // The command returns only once its window has gone.
         EXPECT_TRUE(ranInside) << "the window did not open, or the command did not wait for it";

@@ -189,8 +189,8 @@ const OpenChain chains[] = {
     {"a calculator over the chooser", false, false,
      {units::ProgressionMenuWindow::window, units::SumWindow::window}, units::MainWindow::等差数列求和,
      {units::ProgressionMenuWindow::求和}},
-    {"the about window", false, false, {units::AboutWindow::window}, 0, {}},
-    {"hidden, the figure chooser opened from the tray", true, true, {units::FigureKindWindow::window}, 0, {}},
+    {"the about window", false, false, {units::AboutWindow::window}, forms::noUnit, {}},
+    {"hidden, the figure chooser opened from the tray", true, true, {units::FigureKindWindow::window}, forms::noUnit, {}},
 };
 
 TEST_F(TrayTest, ExitFromTheTrayWithToolWindowsOpenEndsEverything) {
@@ -213,7 +213,7 @@ TEST_F(TrayTest, ExitFromTheTrayWithToolWindowsOpenEndsEverything) {
         closeEverythingLater(3000);
         const int code = runUntilEnd([&] {
             if (chain.fromTray) chooseFromTray("图形（&T）");
-            else if (chain.firstButton) click(mainRef, chain.firstButton);
+            else if (chain.firstButton != forms::noUnit) click(mainRef, chain.firstButton);
             else chooseFromMenuBar("帮助（&B）", "关于（&G）");
             // The open command returns once its window is gone; the program
             // has ended by then.

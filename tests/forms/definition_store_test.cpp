@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "forms/definition_store.h"
@@ -19,16 +20,16 @@ struct WindowRow {
 
 TEST(DefinitionStoreTest, HoldsTheTenWindowsInStoreOrder) {
     const WindowRow expected[] = {
-        {"MainWindow", 0x52010001, 0x06010000},
-        {"SumWindow", 0x5201000e, 0x0601000d},
-        {"FirstTermWindow", 0x52010010, 0x0601000f},
-        {"LastTermWindow", 0x52010014, 0x06010013},
-        {"AboutWindow", 0x5201007e, 0x0601007d},
-        {"FormulaWindow", 0x52010087, 0x06010086},
-        {"ProgressionMenuWindow", 0x52010150, 0x0601014f},
-        {"SolidFigureWindow", 0x52010172, 0x06010171},
-        {"FigureKindWindow", 0x5201017b, 0x0601017a},
-        {"PlaneFigureWindow", 0x520101d3, 0x060101d4},
+        {"MainWindow", WindowId{0x52010001}, UnitId{0x06010000}},
+        {"SumWindow", WindowId{0x5201000e}, UnitId{0x0601000d}},
+        {"FirstTermWindow", WindowId{0x52010010}, UnitId{0x0601000f}},
+        {"LastTermWindow", WindowId{0x52010014}, UnitId{0x06010013}},
+        {"AboutWindow", WindowId{0x5201007e}, UnitId{0x0601007d}},
+        {"FormulaWindow", WindowId{0x52010087}, UnitId{0x06010086}},
+        {"ProgressionMenuWindow", WindowId{0x52010150}, UnitId{0x0601014f}},
+        {"SolidFigureWindow", WindowId{0x52010172}, UnitId{0x06010171}},
+        {"FigureKindWindow", WindowId{0x5201017b}, UnitId{0x0601017a}},
+        {"PlaneFigureWindow", WindowId{0x520101d3}, UnitId{0x060101d4}},
     };
     const DefinitionStore store = DefinitionStore::programWindows();
     ASSERT_EQ(store.windows().size(), std::size(expected));
@@ -46,7 +47,7 @@ TEST(DefinitionStoreTest, WindowIdsAndEveryUnitIdFollowTheScheme) {
     const DefinitionStore store = DefinitionStore::programWindows();
     for (const FormDefinition& form : store.windows()) {
         SCOPED_TRACE(form.name);
-        EXPECT_EQ(form.id >> 16, 0x5201u);
+        EXPECT_EQ(raw(form.id) >> 16, 0x5201u);
         EXPECT_EQ(categoryOf(form.unit), UnitCategory::Window);
         for (const MenuItemDef& item : form.menu) EXPECT_EQ(categoryOf(item.id), UnitCategory::MenuItem) << item.name;
         for (const ControlDef& control : form.controls) {
@@ -131,8 +132,10 @@ TEST(DefinitionStoreTest, FindsWindowsByWindowIdOnly) {
     const FormDefinition* sum = store.find(units::SumWindow::window.window);
     ASSERT_NE(sum, nullptr);
     EXPECT_EQ(sum->name, "SumWindow");
-    EXPECT_EQ(store.find(units::SumWindow::window.unit), nullptr);
-    EXPECT_EQ(store.find(0x52010002), nullptr);
+    // A window's own unit is no window id, even with its number.
+    static_assert(!std::is_convertible_v<UnitId, WindowId> && !std::is_convertible_v<WindowId, UnitId>);
+    EXPECT_EQ(store.find(WindowId{raw(units::SumWindow::window.unit)}), nullptr);
+    EXPECT_EQ(store.find(WindowId{0x52010002}), nullptr);
 }
 
 TEST(DefinitionStoreTest, FindsControlsAndMenuItemsWithinTheirWindow) {
@@ -141,7 +144,7 @@ TEST(DefinitionStoreTest, FindsControlsAndMenuItemsWithinTheirWindow) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->name, "编辑框4");
     EXPECT_EQ(store.findControl(units::SumWindow::window.window, units::MainWindow::图形), nullptr);
-    EXPECT_EQ(store.findControl(0x52010002, units::SumWindow::编辑框4), nullptr);
+    EXPECT_EQ(store.findControl(WindowId{0x52010002}, units::SumWindow::编辑框4), nullptr);
 
     const MenuItemDef* exit = store.findMenuItem(units::MainWindow::window.window, units::MainWindow::menuExit);
     ASSERT_NE(exit, nullptr);
@@ -170,7 +173,7 @@ TEST(DefinitionStoreTest, FindsControlsByNameWithinTheirWindow) {
         EXPECT_EQ(found->id, c.expected) << c.name;
     }
     EXPECT_EQ(store.findControlByName(units::SumWindow::window.window, "按钮2"), nullptr);
-    EXPECT_EQ(store.findControlByName(0x52010002, "按钮1"), nullptr);
+    EXPECT_EQ(store.findControlByName(WindowId{0x52010002}, "按钮1"), nullptr);
 }
 
 TEST(DefinitionStoreTest, MutableLookupsWriteIntoTheStore) {

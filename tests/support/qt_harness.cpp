@@ -87,7 +87,7 @@ QWidget* ToolkitTest::widget(forms::WindowRef ref, forms::UnitId control) const 
 
 void ToolkitTest::click(forms::WindowRef ref, forms::UnitId control, QPoint at) {
     QWidget* target = widget(ref, control);
-    ASSERT_NE(target, nullptr) << "no live control " << std::hex << control;
+    ASSERT_NE(target, nullptr) << "no live control " << std::hex << raw(control);
     if (at == QPoint(-1, -1)) at = target->rect().center();
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
 }
@@ -95,14 +95,14 @@ void ToolkitTest::click(forms::WindowRef ref, forms::UnitId control, QPoint at) 
 void ToolkitTest::pressKey(forms::WindowRef ref, forms::UnitId control, Qt::Key key,
                            Qt::KeyboardModifiers modifiers) {
     QWidget* target = widget(ref, control);
-    ASSERT_NE(target, nullptr) << "no live control " << std::hex << control;
+    ASSERT_NE(target, nullptr) << "no live control " << std::hex << raw(control);
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(target, key, modifiers);
 }
 
 void ToolkitTest::typeText(forms::WindowRef ref, forms::UnitId control, std::string_view text) {
     QWidget* target = widget(ref, control);
-    ASSERT_NE(target, nullptr) << "no live control " << std::hex << control;
+    ASSERT_NE(target, nullptr) << "no live control " << std::hex << raw(control);
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(target, QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
@@ -113,14 +113,14 @@ void ToolkitTest::closeWindow(forms::WindowRef ref) {
 
 forms::UnitId ToolkitTest::focusedControl(forms::WindowRef ref) const {
     QWidget* top = window(ref);
-    if (!top) return 0;
+    if (!top) return forms::noUnit;
     const QWidget* focus = top->focusWidget();
     const forms::FormDefinition* definition = store_->find(ref.window);
-    if (!focus || !definition) return 0;
+    if (!focus || !definition) return forms::noUnit;
     for (const forms::ControlDef& control : definition->controls) {
         if (probe_->controlWidget(ref, control.id) == focus) return control.id;
     }
-    return 0;
+    return forms::noUnit;
 }
 
 void ToolkitTest::whenShown(forms::WindowRef ref, std::function<void()> step) {
@@ -141,7 +141,7 @@ std::size_t ToolkitTest::expectProgramBindingsResolve(std::initializer_list<form
     for (forms::WindowRef ref : windows) {
         const forms::FormDefinition* form = definitions.find(ref.window);
         if (form == nullptr) {
-            ADD_FAILURE() << "no definition for window " << ref.window;
+            ADD_FAILURE() << "no definition for window " << std::hex << raw(ref.window);
             continue;
         }
         SCOPED_TRACE(form->name);

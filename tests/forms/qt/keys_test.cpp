@@ -110,7 +110,7 @@ TEST_F(KeyRulesTest, ArrowsOnARadioBoxMoveWithinItsParentSkippingDisabledOnesAnd
     toolkit().loadStartupWindow(panel::window);
     writeBool(toolkit(), panel::window, panel::outside, radio::Checked, true);
     for (const ArrowCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.from << " key " << c.key);
+        SCOPED_TRACE(testing::Message() << std::hex << raw(c.from) << " key " << c.key);
         clicked.clear();
         pressKey(panel::window, c.from, c.key);
         EXPECT_EQ(focusedControl(panel::window), c.to);

@@ -88,7 +88,7 @@ TEST_F(ModalLoadTest, AClickOnAHeldBackWindowActivatesTheInnermostModalWindow) {
                 ASSERT_TRUE(activate(*window(c.held)));
                 click(c.held, c.control);
                 EXPECT_TRUE(waitUntil([&] { return window(ping::window)->isActiveWindow(); }, 2000))
-                    << "after a click on " << std::hex << c.held.window;
+                    << "after a click on " << std::hex << raw(c.held.window);
             }
             EXPECT_EQ(probe().nestedLoopDepth(), 2) << "the clicks ran nothing";
             closeWindow(ping::window);
@@ -110,7 +110,7 @@ TEST_F(ModalLoadTest, AClickOnAWindowHeldBackByAMessageBoxActivatesTheBox) {
                 ASSERT_TRUE(activate(*window(held)));
                 click(held, held == hub::window ? hub::topRight : panel::compute);
                 EXPECT_TRUE(waitUntil([&] { return probe().messageBoxWidget()->isActiveWindow(); }, 2000))
-                    << "after a click on " << std::hex << held.window;
+                    << "after a click on " << std::hex << raw(held.window);
             }
         });
         click(panel::window, panel::compute);

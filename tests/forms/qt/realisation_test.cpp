@@ -34,7 +34,7 @@ TEST_F(RealisationTest, ClientAreaIsTheOuterSizeLessTheFrameAndTheMenuBar) {
     };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const GeometryCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.window.window);
+        SCOPED_TRACE(testing::Message() << std::hex << raw(c.window.window));
         toolkit().loadStartupWindow(c.window);
         QWidget* top = window(c.window);
         ASSERT_NE(top, nullptr);

@@ -37,7 +37,7 @@ protected:
             return std::optional<bool>();
         });
         registry.add(hubMenu, [this](WindowToolkit&, const EventContext& context) {
-            trace.push_back("menu " + std::to_string(context.unit & 0xFF));
+            trace.push_back("menu " + std::to_string(raw(context.unit) & 0xFF));
             return std::optional<bool>();
         });
     }

@@ -1,9 +1,9 @@
-#include "forms/definitions/control_builder.h"
+#include "forms/definition_builder.h"
 
 #include <cassert>
 #include <utility>
 
-namespace lanzhou::forms::definitions {
+namespace lanzhou::forms {
 
 Font songTi(int height, int weight) {
     Font font;
@@ -13,10 +13,10 @@ Font songTi(int height, int weight) {
     return font;
 }
 
-Control::Control(ControlKind kind, UnitId id, std::string name, Rect rect, std::optional<UnitId> parent) {
-    def_.id = id;
+Control::Control(ControlKind kind, NamedUnit unit, Rect rect, std::optional<UnitId> parent) {
+    def_.id = unit.id;
     def_.kind = kind;
-    def_.name = std::move(name);
+    def_.name = std::string(unit.name);
     def_.parent = parent;
     def_.left = rect.left;
     def_.top = rect.top;
@@ -51,6 +51,16 @@ Control& Control::on(int event, std::string handler) {
     return *this;
 }
 
+MenuItemDef menuItem(NamedUnit unit, std::string caption, int level, std::string clicked) {
+    MenuItemDef item;
+    item.id = unit.id;
+    item.name = std::string(unit.name);
+    item.caption = std::move(caption);
+    item.level = level;
+    item.clickedHandler = std::move(clicked);
+    return item;
+}
+
 FormDefinition makeWindow(WindowRef ref, std::string name, std::string caption, int width, int height) {
     FormDefinition form;
     form.id = ref.window;
@@ -62,4 +72,4 @@ FormDefinition makeWindow(WindowRef ref, std::string name, std::string caption, 
     return form;
 }
 
-}  // namespace lanzhou::forms::definitions
+}  // namespace lanzhou::forms
