@@ -6,8 +6,6 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include "forms/program_icon.h"
-
 namespace lanzhou::forms::qt {
 
 QIcon iconFromIco(std::string_view bytes) {
@@ -21,11 +19,6 @@ QIcon iconFromIco(std::string_view bytes) {
         const QImage image = reader.read();
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
-    return icon;
-}
-
-const QIcon& programQIcon() {
-    static const QIcon icon = iconFromIco(programIcon());
     return icon;
 }
 

@@ -10,7 +10,4 @@ namespace lanzhou::forms::qt {
 // An icon with every image of the .ico file.
 QIcon iconFromIco(std::string_view bytes);
 
-// The program icon, decoded once.
-const QIcon& programQIcon();
-
 }  // namespace lanzhou::forms::qt

@@ -33,8 +33,9 @@ void centre(QWidget& window) {
 
 }  // namespace
 
-QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers)
+QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
     : store_(store),
+      defaultIcon_(iconFromIco(defaultIcon)),
       windows_(store),
       requests_([this] { carryOutPending(false); }),
       trays_([this](WindowRef window, int type) { onTray(window, type); }),
@@ -70,7 +71,7 @@ QtToolkit::~QtToolkit() {
 LiveWindow& QtToolkit::createWindow(WindowRef window) {
     FormDefinition& definition = properties_.definitionOrFatal(window);
     LiveWindow& created = windows_.open(definition);
-    WindowBuilder(created, definition, signalsOf(created)).build();
+    WindowBuilder(created, definition, defaultIcon_, signalsOf(created)).build();
     dispatch_.raise(created, created.ref.unit, event::Created);
     return created;
 }
@@ -233,7 +234,7 @@ void QtToolkit::showBox(const QString& text, const QString& title) {
     QPointer<QWidget> previous = QApplication::activeWindow();
     const std::vector<std::uint64_t> blocked = windows_.blockAllBut(0);
     MessageBoxWindow box(text, title);
-    box.setWindowIcon(programQIcon());
+    box.setWindowIcon(defaultIcon_);
     QEventLoop loop;
     bool dismissed = false;
     box.onDismissed = [&] {

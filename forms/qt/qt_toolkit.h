@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include <QIcon>
+
 #include "forms/definition_store.h"
 #include "forms/handler_registry.h"
 #include "forms/qt/event_dispatch.h"
@@ -38,7 +40,9 @@ namespace lanzhou::forms::qt {
 
 class QtToolkit final : public WindowToolkit {
 public:
-    QtToolkit(DefinitionStore& store, HandlerRegistry& handlers);
+    // `defaultIcon` (the bytes of an .ico file) is the icon of the windows
+    // without one of their own and of message boxes.
+    QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon);
     ~QtToolkit() override;
     QtToolkit(const QtToolkit&) = delete;
     QtToolkit& operator=(const QtToolkit&) = delete;
@@ -86,6 +90,7 @@ private:
     void onTray(WindowRef window, int type);
 
     DefinitionStore& store_;
+    QIcon defaultIcon_;
     LiveWindows windows_;
     ModalStack modals_;
     RequestQueue requests_;

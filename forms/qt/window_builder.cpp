@@ -39,8 +39,9 @@ Qt::WindowFlags windowFlags(const FormDefinition& definition) {
 
 }  // namespace
 
-WindowBuilder::WindowBuilder(LiveWindow& live, const FormDefinition& definition, WindowSignals wiring)
-    : live_(live), definition_(definition), wiring_(std::move(wiring)) {}
+WindowBuilder::WindowBuilder(LiveWindow& live, const FormDefinition& definition, const QIcon& defaultIcon,
+                             WindowSignals wiring)
+    : live_(live), definition_(definition), defaultIcon_(defaultIcon), wiring_(std::move(wiring)) {}
 
 void WindowBuilder::build() {
     createFrame();
@@ -56,7 +57,7 @@ void WindowBuilder::createFrame() {
     FormWindow& form = *live_.widget;
     form.setWindowFlags(windowFlags(definition_));
     form.setWindowTitle(titleText(definition_.caption));
-    form.setWindowIcon(definition_.icon.empty() ? programQIcon() : iconFromIco(definition_.icon));
+    form.setWindowIcon(definition_.icon.empty() ? defaultIcon_ : iconFromIco(definition_.icon));
     if (definition_.backColour >= 0) {
         QPalette colours = form.palette();
         const int c = definition_.backColour;

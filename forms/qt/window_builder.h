@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <QIcon>
+
 #include "forms/form_definition.h"
 #include "forms/qt/control_kinds.h"
 #include "forms/qt/live_window.h"
@@ -22,7 +24,8 @@ struct WindowSignals {
 
 class WindowBuilder {
 public:
-    WindowBuilder(LiveWindow& live, const FormDefinition& definition, WindowSignals wiring);
+    // `defaultIcon` is for a window without an icon of its own.
+    WindowBuilder(LiveWindow& live, const FormDefinition& definition, const QIcon& defaultIcon, WindowSignals wiring);
 
     // Every step in order. A control whose container does not exist is fatal.
     void build();
@@ -39,6 +42,7 @@ private:
 
     LiveWindow& live_;
     const FormDefinition& definition_;
+    const QIcon& defaultIcon_;
     WindowSignals wiring_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/definition_store.h"
+#include "forms/definitions/program_windows.h"
 #include "forms/handler_ids.h"
 #include "forms/units.h"
 
@@ -31,7 +32,7 @@ TEST(DefinitionStoreTest, HoldsTheTenWindowsInStoreOrder) {
         {"FigureKindWindow", WindowId{0x5201017b}, UnitId{0x0601017a}},
         {"PlaneFigureWindow", WindowId{0x520101d3}, UnitId{0x060101d4}},
     };
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     ASSERT_EQ(store.windows().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -44,7 +45,7 @@ TEST(DefinitionStoreTest, HoldsTheTenWindowsInStoreOrder) {
 }
 
 TEST(DefinitionStoreTest, WindowIdsAndEveryUnitIdFollowTheScheme) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     for (const FormDefinition& form : store.windows()) {
         SCOPED_TRACE(form.name);
         EXPECT_EQ(raw(form.id) >> 16, 0x5201u);
@@ -57,7 +58,7 @@ TEST(DefinitionStoreTest, WindowIdsAndEveryUnitIdFollowTheScheme) {
 }
 
 TEST(DefinitionStoreTest, UnitIdsAreUniqueInTheWholeProgram) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     std::set<UnitId> seen;
     std::set<WindowId> windows;
     auto unique = [&seen](UnitId unit) { return seen.insert(unit).second; };
@@ -72,7 +73,7 @@ TEST(DefinitionStoreTest, UnitIdsAreUniqueInTheWholeProgram) {
 }
 
 TEST(DefinitionStoreTest, ControlNamesAreUniqueWithinEachWindow) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     for (const FormDefinition& form : store.windows()) {
         std::set<std::string> names;
         for (const ControlDef& control : form.controls) {
@@ -82,7 +83,7 @@ TEST(DefinitionStoreTest, ControlNamesAreUniqueWithinEachWindow) {
 }
 
 TEST(DefinitionStoreTest, ParentsAreContainersOfTheSameWindow) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     for (const FormDefinition& form : store.windows()) {
         for (const ControlDef& control : form.controls) {
             if (!control.parent) continue;
@@ -113,7 +114,7 @@ TEST(DefinitionStoreTest, EveryHandlerIdIsBound) {
         handlers::choosePlane, handlers::aboutCreated, handlers::formulaCreated, handlers::formulaLinkChanged,
     };
     std::set<std::string> bound;
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     for (const FormDefinition& form : store.windows()) {
         for (const EventBinding& binding : form.events) bound.insert(binding.handler);
         for (const MenuItemDef& item : form.menu) {
@@ -128,7 +129,7 @@ TEST(DefinitionStoreTest, EveryHandlerIdIsBound) {
 }
 
 TEST(DefinitionStoreTest, FindsWindowsByWindowIdOnly) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     const FormDefinition* sum = store.find(units::SumWindow::window.window);
     ASSERT_NE(sum, nullptr);
     EXPECT_EQ(sum->name, "SumWindow");
@@ -139,7 +140,7 @@ TEST(DefinitionStoreTest, FindsWindowsByWindowIdOnly) {
 }
 
 TEST(DefinitionStoreTest, FindsControlsAndMenuItemsWithinTheirWindow) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     const ControlDef* result = store.findControl(units::SumWindow::window.window, units::SumWindow::编辑框4);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->name, "编辑框4");
@@ -154,7 +155,7 @@ TEST(DefinitionStoreTest, FindsControlsAndMenuItemsWithinTheirWindow) {
 }
 
 TEST(DefinitionStoreTest, FindsControlsByNameWithinTheirWindow) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     struct Case {
         WindowId window;
         const char* name;
@@ -177,7 +178,7 @@ TEST(DefinitionStoreTest, FindsControlsByNameWithinTheirWindow) {
 }
 
 TEST(DefinitionStoreTest, MutableLookupsWriteIntoTheStore) {
-    DefinitionStore store = DefinitionStore::programWindows();
+    DefinitionStore store = definitions::programWindows();
     const WindowId main = units::MainWindow::window.window;
     store.findMenuItem(main, units::MainWindow::menuShow)->hidden = true;
     store.findControl(main, units::MainWindow::图形)->disabled = true;
@@ -188,7 +189,7 @@ TEST(DefinitionStoreTest, MutableLookupsWriteIntoTheStore) {
     EXPECT_TRUE(view.findControl(main, units::MainWindow::图形)->disabled);
     EXPECT_FALSE(view.find(main)->visible);
     // A fresh store is built from the definitions again.
-    EXPECT_FALSE(DefinitionStore::programWindows().findMenuItem(main, units::MainWindow::menuShow)->hidden);
+    EXPECT_FALSE(definitions::programWindows().findMenuItem(main, units::MainWindow::menuShow)->hidden);
 }
 
 }  // namespace

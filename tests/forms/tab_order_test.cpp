@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "forms/definition_store.h"
+#include "forms/definitions/program_windows.h"
 #include "forms/units.h"
 
 namespace lanzhou::forms {
 namespace {
 
 std::vector<UnitId> programTabOrder(WindowRef window) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     const FormDefinition* form = store.find(window.window);
     return form == nullptr ? std::vector<UnitId>{} : tabOrder(*form);
 }

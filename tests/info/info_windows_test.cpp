@@ -19,7 +19,7 @@
 #include "forms/units.h"
 #include "forms/window_toolkit.h"
 #include "info/info_windows.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
 
 namespace lanzhou::info {
 namespace {
@@ -63,7 +63,7 @@ void expectLine(const std::u32string& actual, const std::u32string& expected, st
     }
 }
 
-class InfoWindowTest : public testsupport::ToolkitTest {
+class InfoWindowTest : public testsupport::ProgramToolkitTest {
 protected:
     void registerHandlers(forms::HandlerRegistry& registry) override { registerWindowHandlers(registry); }
 

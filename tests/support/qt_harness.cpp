@@ -1,5 +1,7 @@
 #include "tests/support/qt_harness.h"
 
+#include "tests/support/test_icon.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,7 +33,7 @@ void processEvents() {
 void ToolkitTest::SetUp() {
     store_ = std::make_unique<forms::DefinitionStore>(makeStore());
     registerHandlers(registry_);
-    toolkit_ = std::make_unique<forms::qt::QtToolkit>(*store_, registry_);
+    toolkit_ = std::make_unique<forms::qt::QtToolkit>(*store_, registry_, defaultIcon());
     probe_ = std::make_unique<ToolkitProbe>(*toolkit_);
     probe_->setWindowShownHook([this](forms::WindowRef shown) {
         shown_.push_back(shown);
@@ -71,8 +73,8 @@ void ToolkitTest::TearDown() {
     processEvents();
 }
 
-forms::DefinitionStore ToolkitTest::makeStore() {
-    return forms::DefinitionStore::programWindows();
+std::string_view ToolkitTest::defaultIcon() {
+    return testIcon();
 }
 
 void ToolkitTest::registerHandlers(forms::HandlerRegistry&) {}
@@ -133,30 +135,6 @@ void ToolkitTest::inWindow(forms::WindowRef ref, std::function<void()> body) {
         closeWindow(ref);
     });
     toolkit_->loadWindow(ref);
-}
-
-std::size_t ToolkitTest::expectProgramBindingsResolve(std::initializer_list<forms::WindowRef> windows) {
-    const forms::DefinitionStore definitions = forms::DefinitionStore::programWindows();
-    std::size_t bindings = 0;
-    for (forms::WindowRef ref : windows) {
-        const forms::FormDefinition* form = definitions.find(ref.window);
-        if (form == nullptr) {
-            ADD_FAILURE() << "no definition for window " << std::hex << raw(ref.window);
-            continue;
-        }
-        SCOPED_TRACE(form->name);
-        for (const forms::EventBinding& binding : form->events) {
-            ++bindings;
-            EXPECT_NE(registry_.find(binding.handler), nullptr) << binding.handler;
-        }
-        for (const forms::ControlDef& control : form->controls) {
-            for (const forms::EventBinding& binding : control.events) {
-                ++bindings;
-                EXPECT_NE(registry_.find(binding.handler), nullptr) << control.name << " " << binding.handler;
-            }
-        }
-    }
-    return bindings;
 }
 
 void ToolkitTest::whenMessageBox(std::function<void(const std::string&)> step) {

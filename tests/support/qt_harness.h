@@ -47,13 +47,15 @@ void processEvents();
 void setWatchdogSeconds(int seconds);
 
 // A fixture with a definition store, a handler registry and a QtToolkit on
-// it. Override makeStore() for fixture definitions (default: the program's
-// ten windows) and registerHandlers() to bind handlers; both run in SetUp.
+// it. Override makeStore() with the definitions (ProgramToolkitTest has the
+// program's ten windows) and registerHandlers() to bind handlers; both run in
+// SetUp. defaultIcon() is the icon of windows without one (default: testIcon()).
 class ToolkitTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    virtual forms::DefinitionStore makeStore();
+    virtual forms::DefinitionStore makeStore() = 0;
+    virtual std::string_view defaultIcon();
     virtual void registerHandlers(forms::HandlerRegistry& registry);
 
     forms::qt::QtToolkit& toolkit() { return *toolkit_; }
@@ -95,11 +97,6 @@ protected:
 
     // Windows shown so far, in order.
     const std::vector<forms::WindowRef>& shownWindows() const { return shown_; }
-
-    // Expects every handler that the program's definitions of these windows
-    // bind (window and control events) to be registered; returns how many
-    // bindings it checked.
-    std::size_t expectProgramBindingsResolve(std::initializer_list<forms::WindowRef> windows);
 
 private:
     std::unique_ptr<forms::DefinitionStore> store_;

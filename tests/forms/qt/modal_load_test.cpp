@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "forms/events.h"
-#include "forms/program_icon.h"
 #include "forms/properties.h"
 #include "tests/forms/qt/fixture_test.h"
+#include "tests/support/test_icon.h"
 
 namespace lanzhou::forms::qt::fixtures {
 namespace {
@@ -224,7 +224,7 @@ TEST_F(ModalLoadTest, DestroyingTheStartupWindowEndsEveryModalLoad) {
     });
     on(panelClicked, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(ping::window); });
     toolkit().loadStartupWindow(hub::window);
-    toolkit().setTrayIcon(hub::window, programIcon(), "托盘");
+    toolkit().setTrayIcon(hub::window, testsupport::testIcon(), "托盘");
     whenShown(panel::window, [&] { click(panel::window, panel::compute); });
     whenShown(ping::window, [&] {
         toolkit().setTrayIcon(hub::window, std::nullopt, "");

@@ -9,7 +9,7 @@
 #include "forms/settings.h"
 #include "forms/units.h"
 #include "tests/forms/qt/edit_box_view.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
 
 namespace lanzhou::forms::qt {
 namespace {
@@ -19,7 +19,7 @@ namespace plane = units::PlaneFigureWindow;
 namespace about = units::AboutWindow;
 namespace formula = units::FormulaWindow;
 
-class ProgramWindowsTest : public testsupport::ToolkitTest {};
+class ProgramWindowsTest : public testsupport::ProgramToolkitTest {};
 
 TEST_F(ProgramWindowsTest, EveryWindowRealisesWithItsOuterSizeAndAllItsControls) {
     ASSERT_EQ(store().windows().size(), 10u);

@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "forms/events.h"
-#include "forms/program_icon.h"
 #include "forms/properties.h"
 #include "tests/forms/qt/fixture_test.h"
+#include "tests/support/test_icon.h"
 #if __has_include("forms/qt/silver_style.h")
 #include "forms/qt/silver_style.h"
 #define LANZHOU_TEST_SILVER 1
@@ -43,7 +43,7 @@ protected:
     }
 
     void installTray(std::string_view tooltip = "托盘提示") {
-        toolkit().setTrayIcon(hub::window, programIcon(), tooltip);
+        toolkit().setTrayIcon(hub::window, testsupport::testIcon(), tooltip);
     }
 
     std::vector<std::string> trace;
