@@ -142,6 +142,56 @@ void drawMenuBarBackground(const QRect& area, const QRect& whole, QPainter* pain
     painter->fillRect(area, fill);
 }
 
+// A dotted line inside a button, clear of its shaded edge.
+void drawButtonFocus(const QStyleOption* option, QPainter* painter) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(colour(qRgb(70, 70, 96)), 1, Qt::DotLine);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void drawWindowFrame(const QStyleOption* option, QPainter* painter) {
+    painter->save();
+    painter->setPen(colour(silver::outline));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->setPen(colour(silver::frame));
+    painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
+    painter->restore();
+}
+
+// Fusion draws a popup's border with its panel, so this one does too.
+void drawMenuPanel(const QStyleOption* option, QPainter* painter) {
+    painter->save();
+    painter->setPen(colour(silver::outline));
+    painter->setBrush(colour(menuBase));
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+// An etched line: the frame colour over a white one.
+void drawMenuSeparator(const QStyleOptionMenuItem& item, QPainter* painter) {
+    const QRect r = item.rect;
+    const int y = r.center().y();
+    painter->save();
+    painter->fillRect(r, colour(menuBase));
+    painter->setPen(colour(silver::frame));
+    painter->drawLine(r.left() + 4, y, r.right() - 4, y);
+    painter->setPen(colour(buttonTop));
+    painter->drawLine(r.left() + 4, y + 1, r.right() - 4, y + 1);
+    painter->restore();
+}
+
+void drawMenuBarBottomLine(const QRect& whole, QPainter* painter) {
+    painter->save();
+    painter->setPen(colour(silver::frame));
+    painter->drawLine(whole.left(), whole.bottom(), whole.right(), whole.bottom());
+    painter->restore();
+}
+
 }  // namespace
 
 QPalette silverPalette() {
@@ -192,14 +242,7 @@ void SilverStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;  // the panel draws its own edge
     case PE_FrameFocusRect:
         if (widget && widget->inherits("QAbstractButton")) {
-            // A dotted line inside the button, clear of its shaded edge.
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            QPen pen(colour(qRgb(70, 70, 96)), 1, Qt::DotLine);
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-            painter->restore();
+            drawButtonFocus(option, painter);
             return;
         }
         break;
@@ -221,21 +264,10 @@ void SilverStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     case PE_FrameMenu:
     case PE_FrameWindow:
-        painter->save();
-        painter->setPen(colour(silver::outline));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->setPen(colour(silver::frame));
-        painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
-        painter->restore();
+        drawWindowFrame(option, painter);
         return;
     case PE_PanelMenu:
-        // Fusion draws a popup's border with its panel, so this one does too.
-        painter->save();
-        painter->setPen(colour(silver::outline));
-        painter->setBrush(colour(menuBase));
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
+        drawMenuPanel(option, painter);
         return;
     case PE_PanelMenuBar:
         return;  // painted with the bar's items
@@ -320,24 +352,12 @@ void SilverStyle::drawControl(ControlElement element, const QStyleOption* option
     switch (element) {
     case CE_MenuBarEmptyArea:
         drawMenuBarBackground(option->rect, widget ? widget->rect() : option->rect, painter);
-        painter->save();
-        painter->setPen(colour(silver::frame));
-        painter->drawLine(option->rect.bottomLeft(), option->rect.bottomRight());
-        painter->restore();
+        drawMenuBarBottomLine(option->rect, painter);
         return;
     case CE_MenuItem:
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
             item && item->menuItemType == QStyleOptionMenuItem::Separator) {
-            // An etched line: the frame colour over a white one.
-            const QRect r = item->rect;
-            const int y = r.center().y();
-            painter->save();
-            painter->fillRect(r, colour(menuBase));
-            painter->setPen(colour(silver::frame));
-            painter->drawLine(r.left() + 4, y, r.right() - 4, y);
-            painter->setPen(colour(buttonTop));
-            painter->drawLine(r.left() + 4, y + 1, r.right() - 4, y + 1);
-            painter->restore();
+            drawMenuSeparator(*item, painter);
             return;
         }
         break;
@@ -357,11 +377,7 @@ void SilverStyle::drawControl(ControlElement element, const QStyleOption* option
                 painter->drawRoundedRect(r, 2, 2);
                 painter->restore();
             }
-            // The bar's bottom line runs under its items too.
-            painter->save();
-            painter->setPen(colour(silver::frame));
-            painter->drawLine(whole.left(), whole.bottom(), whole.right(), whole.bottom());
-            painter->restore();
+            drawMenuBarBottomLine(whole, painter);  // the bar's bottom line runs under its items too
             int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
             if (!proxy()->styleHint(SH_UnderlineShortcut, item, widget)) flags |= Qt::TextHideMnemonic;
             proxy()->drawItemText(painter, item->rect, flags, item->palette, enabled, item->text,
