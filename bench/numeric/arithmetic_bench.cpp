@@ -20,44 +20,35 @@ const std::vector<double>& operands() {
     return values;
 }
 
-template <class E>
-void oneOperation(benchmark::State& state) {
+// Runs step(a, b, c) over rotating operands.
+template <class Step>
+void run(benchmark::State& state, Step step) {
     const auto& v = operands();
     std::size_t i = 0;
     for (auto _ : state) {
-        const double a = v[i % v.size()];
-        const double b = v[(i + 5) % v.size()];
-        benchmark::DoNotOptimize(stored(E(a) * b));
+        benchmark::DoNotOptimize(step(v[i % v.size()], v[(i + 3) % v.size()], v[(i + 7) % v.size()]));
         ++i;
     }
+}
+
+template <class E>
+void oneOperation(benchmark::State& state) {
+    run(state, [](double a, double b, double) { return stored(E(a) * b); });
 }
 
 template <class E>
 void oneStepOfTwo(benchmark::State& state) {
-    const auto& v = operands();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const double r = v[i % v.size()];
-        const double pi = v[(i + 3) % v.size()];
-        benchmark::DoNotOptimize(stored(E(r) * pi * 2.0));
-        ++i;
-    }
+    run(state, [](double r, double pi, double) { return stored(E(r) * pi * 2.0); });
 }
 
 template <class E>
 void cuboidSurface(benchmark::State& state) {
-    const auto& v = operands();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const double l = v[i % v.size()];
-        const double w = v[(i + 3) % v.size()];
-        const double h = v[(i + 7) % v.size()];
+    run(state, [](double l, double w, double h) {
         const double front = stored(E(l) * w);
         const double side = stored(E(h) * l);
         const double top = stored(E(w) * h);
-        benchmark::DoNotOptimize(stored(E(stored(E(front) + side + top)) * 2.0));
-        ++i;
-    }
+        return stored(E(stored(E(front) + side + top)) * 2.0);
+    });
 }
 
 using lanzhou::numeric::PortableExtended;
