@@ -24,7 +24,7 @@ fail() {
     { cat "$stage.log"; fail "cmake --install failed"; }
 rm -f "$stage.log"
 root=$stage/dest/usr
-bad_modes=$(cd "$stage/dest" && find . -mindepth 1 \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -perm 0755 \) -printf '%m %p\n')
+bad_modes=$(cd "$stage/dest" && find . \( \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -perm 0755 \) \) -printf '%m %p\n')
 [ -z "$bad_modes" ] || fail "installed under umask 000 with the wrong modes:"$'\n'"$bad_modes"
 
 for program in lanzhou-math lanzhou-math-cli; do
