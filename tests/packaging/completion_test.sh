@@ -30,6 +30,7 @@ usage=$("$cli" --help) || fail "$cli --help failed"
 # the second word is in lowercase.
 commands=$(sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p' <<<"$usage" | sort -u | tr '\n' ' ')
 [ -n "$commands" ] || fail "no commands found in the usage"
+# shellcheck disable=SC2086 # one word per command
 expected_first=$(printf '%s\n' $commands -h --help --version | sort | tr '\n' ' ')
 [ "$(offers "")" = "$expected_first" ] || fail "first word: offers '$(offers "")', the usage has '$expected_first'"
 [ "$(offers cu)" = "cuboid " ] || fail "'cu' completes to '$(offers cu)'"
