@@ -152,19 +152,19 @@ void EditBoxWidget::focusInEvent(QFocusEvent* event) {
     updateSelectionColours();
 }
 
-// QLineEdit drops the selection with the focus; an edit box keeps it (shown
-// or hidden by HideSelection) for when the focus comes back.
+// QLineEdit drops the selection with the focus unless the whole window loses
+// it; an edit box keeps it (shown or hidden by HideSelection) for when the
+// focus comes back. Told that the window went, QLineEdit keeps the selection
+// and still stops drawing its cursor: a selection set again afterwards would
+// bring back a steady cursor beside the focused box's.
 void EditBoxWidget::focusOutEvent(QFocusEvent* event) {
-    const int start = selectionStart();
-    const int length = int(selectedText().size());
-    const bool cursorAtStart = cursorPosition() == start;
-    QLineEdit::focusOutEvent(event);
-    if (start >= 0 && length > 0 && !hasSelectedText()) {
-        if (cursorAtStart) {
-            setSelection(start + length, -length);
-        } else {
-            setSelection(start, length);
-        }
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(event);  // keeps the selection as it is
+    } else {
+        QFocusEvent keepingSelection(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QLineEdit::focusOutEvent(&keepingSelection);
+        event->setAccepted(keepingSelection.isAccepted());
     }
     updateSelectionColours();
 }

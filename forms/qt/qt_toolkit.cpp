@@ -16,6 +16,8 @@
 #include "forms/qt/icons.h"
 #include "forms/qt/message_box.h"
 #include "forms/qt/property_values.h"
+#include "forms/qt/tray_host_watch.h"
+#include "forms/qt/window_showing.h"
 #if LANZHOU_HAS_SILVER_STYLE
 #include "forms/qt/silver_style.h"
 #endif
@@ -97,8 +99,13 @@ void QtToolkit::showWindow(LiveWindow& live) {
     const FormDefinition* definition = store_.find(live.ref.window);
     if (live.closed || !definition || !definition->visible) return;
     FormWindow& form = *live.widget;
-    form.show();
-    raiseWindow(form);
+    showUnminimised(form);
+    // A held-back window comes back beneath the window that holds it.
+    if (live.blockCount > 0) {
+        modals_.bringInnermostToFront(windows_);
+    } else {
+        raiseWindow(form);
+    }
     if (live.shownOnce) return;
     live.shownOnce = true;
     const std::vector<UnitId> order = liveTabOrder(store_, live);
@@ -263,7 +270,19 @@ void QtToolkit::setTrayIcon(WindowRef window, std::optional<std::string_view> ic
         trays_.remove(window.window);
         return;
     }
-    if (windows_.find(window.window)) trays_.set(window, *icoBytes, tooltip);  // the icon lives with its window
+    if (!windows_.find(window.window)) return;  // the icon lives with its window
+    const bool added = trays_.find(window.window) == nullptr;
+    trays_.set(window, *icoBytes, tooltip);
+    if (!added) return;
+    // Hidden with no tray left to bring it back, the window is shown
+    // minimised: the desktop's task list reaches it.
+    whenTrayHostGoes(*trays_.find(window.window), *windows_.find(window.window)->widget, [this, window] {
+        LiveWindow* open = windows_.find(window.window);
+        FormDefinition* definition = store_.find(window.window);
+        if (!open || !definition || definition->visible) return;
+        definition->visible = true;
+        showMinimised(*open->widget);
+    });
 }
 
 void QtToolkit::onTray(WindowRef window, int type) {
