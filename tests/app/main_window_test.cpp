@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, CloseBoxEscAndExitEndTheProgramAndRemoveTheIcon) {
         SCOPED_TRACE(c.how);
         start();
         ASSERT_NE(probe().trayIcon(mainRef), nullptr);
-        closeEverythingLater(3000);
+        closeEverythingLater(rescueAfterMs);
         EXPECT_EQ(runUntilEnd(c.act), 0);
         EXPECT_EQ(probe().openWindowCount(), 0);
         EXPECT_EQ(probe().trayIcon(mainRef), nullptr) << "the tray icon stayed";
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, ExitWhileHiddenEndsTheProgram) {
     start();
     chooseFromTray("隐藏（&Y）");
     ASSERT_FALSE(mainShown());
-    closeEverythingLater(3000);
+    closeEverythingLater(rescueAfterMs);
     EXPECT_EQ(runUntilEnd([this] { chooseFromTray("退出（&T）"); }), 0);
     EXPECT_EQ(probe().openWindowCount(), 0);
     EXPECT_EQ(probe().trayIcon(mainRef), nullptr);
