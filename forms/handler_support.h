@@ -1,6 +1,7 @@
 #pragma once
-// What the program's handlers share: the visual style they set, adapters from
-// plain procedures to handlers, and registration as a list of rows.
+// What the program's handlers share: adapters from plain procedures to
+// handlers, and registration as a list of rows. The visual style they set,
+// silverStyle, comes with the toolkit interface.
 
 #include <initializer_list>
 #include <optional>
@@ -13,10 +14,6 @@
 #include "numeric/outcome.h"
 
 namespace lanzhou::forms {
-
-// The silver theme: MainWindow sets it at start, and the tool windows set it
-// again when they are created.
-inline constexpr int silverStyle = 3;
 
 // A handler that runs `f` with the toolkit, or with the toolkit and the event,
 // and returns nothing: a KeyDown goes on to the control.

@@ -16,9 +16,7 @@
 #include "forms/qt/icons.h"
 #include "forms/qt/message_box.h"
 #include "forms/qt/property_values.h"
-#if LANZHOU_HAS_SILVER_STYLE
 #include "forms/qt/silver_style.h"
-#endif
 
 namespace lanzhou::forms::qt {
 
@@ -296,11 +294,7 @@ void QtToolkit::popupMenu(WindowRef window, UnitId menuTitle) {
 }
 
 void QtToolkit::setVisualStyle(int style) {
-#if LANZHOU_HAS_SILVER_STYLE
-    if (style == 3) applySilverStyle(*static_cast<QApplication*>(QCoreApplication::instance()));
-#else
-    (void)style;
-#endif
+    if (style == silverStyle) applySilverStyle(*static_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 void QtToolkit::minimiseWindow(WindowRef window) {
