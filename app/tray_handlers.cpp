@@ -49,8 +49,8 @@ void hideMain(WindowToolkit& toolkit) {
     offerShow(toolkit);
 }
 
-void trayEvent(WindowToolkit& toolkit, int type) {
-    switch (type) {
+void trayEvent(WindowToolkit& toolkit, const EventContext& context) {
+    switch (context.arg1) {  // the tray event type
     case forms::event::TrayContext:
         // Returns when the menu closes; a chosen command runs after this
         // handler, so it sees the pair as set below.
@@ -70,8 +70,7 @@ void trayEvent(WindowToolkit& toolkit, int type) {
 
 void registerTrayHandlers(forms::HandlerRegistry& registry) {
     forms::addHandlers(registry, {
-        {ids::mainTray,
-         forms::procedure([](WindowToolkit& toolkit, const EventContext& context) { trayEvent(toolkit, context.arg1); })},
+        {ids::mainTray, forms::procedure(trayEvent)},
         {ids::showMain, forms::procedure(showMain)},
         {ids::hideMain, forms::procedure(hideMain)},
     });
