@@ -122,8 +122,8 @@ EditBoxWidget::EditBoxWidget(QWidget* parent) : QLineEdit(parent) {}
 
 void EditBoxWidget::setInputMode(int mode) {
     inputMode_ = mode;
-    setReadOnly(mode == 1);
-    setEchoMode(mode == 2 ? QLineEdit::Password : QLineEdit::Normal);
+    setReadOnly(mode == edit::InputReadOnly);
+    setEchoMode(mode == edit::InputPassword ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void EditBoxWidget::setHideSelection(bool hide) {
@@ -135,7 +135,7 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
     // Only typing is filtered: control characters and Ctrl/Alt combinations
     // (the clipboard's among them) go through.
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (inputMode_ == 3 && !command) {
+    if (inputMode_ == edit::InputDigitsAndMinus && !command) {
         const QString typed = event->text();
         for (QChar c : typed) {
             if (c.isPrint() && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-')) {

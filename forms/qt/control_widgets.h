@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "forms/properties.h"
+
 namespace lanzhou::forms::qt {
 
 // Alignment choices of the definitions: 0 left/top, 1 centre, 2 right/bottom.
@@ -62,7 +64,6 @@ class EditBoxWidget : public QLineEdit {
 public:
     explicit EditBoxWidget(QWidget* parent);
     void setInputMode(int mode);
-    int inputMode() const { return inputMode_; }
     void setHideSelection(bool hide);
 
 protected:
@@ -72,7 +73,7 @@ protected:
 
 private:
     void updateSelectionColours();
-    int inputMode_ = 0;
+    int inputMode_ = edit::InputNormal;
     bool hideSelection_ = true;
 };
 

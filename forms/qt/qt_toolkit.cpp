@@ -18,9 +18,7 @@
 #include "forms/qt/property_values.h"
 #include "forms/qt/tray_host_watch.h"
 #include "forms/qt/window_showing.h"
-#if LANZHOU_HAS_SILVER_STYLE
 #include "forms/qt/silver_style.h"
-#endif
 
 namespace lanzhou::forms::qt {
 
@@ -315,11 +313,7 @@ void QtToolkit::popupMenu(WindowRef window, UnitId menuTitle) {
 }
 
 void QtToolkit::setVisualStyle(int style) {
-#if LANZHOU_HAS_SILVER_STYLE
-    if (style == 3) applySilverStyle(*static_cast<QApplication*>(QCoreApplication::instance()));
-#else
-    (void)style;
-#endif
+    if (style == silverStyle) applySilverStyle(*static_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 void QtToolkit::minimiseWindow(WindowRef window) {
