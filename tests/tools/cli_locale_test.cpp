@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "tests/support/built_locale.h"
-#include "tests/tools/child_process.h"
+#include "tests/tools/cli_under_test.h"
 
 namespace {
 
 using lanzhou::testsupport::ChildSetup;
-using lanzhou::testsupport::runChild;
+using lanzhou::testsupport::runCli;
 
 constexpr const char* gbkLocale = "zh_CN.GBK";
 
@@ -43,7 +43,7 @@ protected:
         if (built_) {
             setup.localeEnvironment.push_back("LOCPATH=" + built_->folder().string());
         }
-        return runChild(LANZHOU_CLI_PATH, args, setup);
+        return runCli(args, setup);
     }
 
 private:

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/child_process.h"
+#include "tests/tools/cli_under_test.h"
 
 namespace {
 
 using lanzhou::testsupport::Captured;
 
-Captured runProgram(const std::vector<std::string>& args) { return lanzhou::testsupport::runChild(LANZHOU_CLI_PATH, args); }
+Captured runProgram(const std::vector<std::string>& args) { return lanzhou::testsupport::runCli(args); }
 
 TEST(CliProcessTest, ReportsThroughStreamsAndExitCode) {
     const struct {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/child_process.h"
+#include "tests/tools/cli_under_test.h"
 
 namespace {
 
 using lanzhou::testsupport::ChildSetup;
-using lanzhou::testsupport::runChild;
+using lanzhou::testsupport::runCli;
 using lanzhou::testsupport::Sink;
 
 constexpr int lost = 3;
@@ -47,7 +47,7 @@ TEST(CliStreamsTest, LostOutputIsExitStatusThreeWithOneLineOnStderr) {
         ChildSetup setup;
         setup.out = c.out;
         setup.err = c.err;
-        const auto run = runChild(LANZHOU_CLI_PATH, c.args, setup);
+        const auto run = runCli(c.args, setup);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.message);
@@ -70,7 +70,7 @@ TEST(CliStreamsTest, ResultArrivesWhateverElseIsClosed) {
         ChildSetup setup;
         setup.err = c.err;
         setup.closeInput = c.closeInput;
-        const auto run = runChild(LANZHOU_CLI_PATH, {"sum", "1", "2", "3"}, setup);
+        const auto run = runCli({"sum", "1", "2", "3"}, setup);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, "4\n");
         EXPECT_EQ(run.err, "");
