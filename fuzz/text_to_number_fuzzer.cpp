@@ -1,6 +1,6 @@
-// Any bytes as an edit box text: the conversion must agree with a second
-// implementation (up to the choice between two neighbouring doubles that the
-// rule leaves open) and the emptiness test must look at the length alone.
+// Any bytes as an edit box text: the conversion must give, bit for bit, a
+// double that a second implementation allows (one, or two where the rule
+// leaves the choice open) and the emptiness test must look at the length alone.
 
 #include <cmath>
 #include <cstddef>
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double value = numeric::TextToNumber(text);
     const double expected = lanzhou::fuzz::referenceTextToNumber(text);
     FUZZ_CHECK(!std::isnan(value), "text " + quoted(text));
-    FUZZ_CHECK(lanzhou::fuzz::equalOrAdjacent(value, expected),
+    FUZZ_CHECK(lanzhou::fuzz::isAcceptedTextToNumber(text, value),
                "text " + quoted(text) + " gave " + describe(value) + ", expected " + describe(expected));
     FUZZ_CHECK(numeric::IsEmptyText(text) == text.empty(), "text " + quoted(text));
 
