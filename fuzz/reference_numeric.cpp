@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -189,7 +190,37 @@ bool libraryFollowsRounding() {
     return follows;
 }
 
-// The doubles the rule allows for one decimal number (sign included).
+// Where the C library rounds only to nearest: the number correctly rounded to
+// the wider long double (64 bits on x86, 113 on arm64) places it against the
+// zone, whose ends (a midpoint, a quarter unit above it) need only 55 bits: a
+// wide value strictly inside or outside tells the side of the exact one. A
+// wide value equal to an end leaves it unknown; there, within 2^-64 of the
+// end, and where long double is no wider than a double, both neighbours pass.
+template <class Add>
+void addAcceptedFromNearest(const std::string& magnitude, double nearest, Add add) {
+#if LDBL_MANT_DIG >= 64
+    const long double wide = std::strtold(magnitude.c_str(), nullptr);
+    if (wide == nearest) return;  // far from every midpoint, or exact
+    const double below = wide > nearest ? nearest : std::nextafter(nearest, 0.0);
+    const double above = wide > nearest ? std::nextafter(nearest, HUGE_VAL) : nearest;
+    const long double low = below;
+    const long double high = std::isinf(above) ? std::ldexp(1.0L, 1024) : static_cast<long double>(above);
+    const long double midpoint = low + (high - low) / 2;
+    const long double zoneEnd = midpoint + (high - low) / 4;
+    if (wide >= midpoint && wide <= zoneEnd) {
+        add(below);
+        add(above);
+    }
+#else
+    (void)magnitude;
+    add(std::nextafter(nearest, 0.0));
+    add(std::nextafter(nearest, HUGE_VAL));
+#endif
+}
+
+// The doubles the rule allows for one decimal number (sign included). Where
+// strtod and strtold follow the rounding direction (glibc), the number's
+// place against the zone is exact.
 void addAccepted(const std::string& number, std::vector<double>& accepted) {
     const bool negative = number[0] == '-';
     const std::string magnitude = number[0] == '+' || number[0] == '-' ? number.substr(1) : number;
@@ -203,9 +234,7 @@ void addAccepted(const std::string& number, std::vector<double>& accepted) {
     const double nearest = std::strtod(magnitude.c_str(), nullptr);
     add(nearest);
     if (!libraryFollowsRounding()) {
-        // Without directed rounding the zone cannot be placed: both neighbours.
-        add(std::nextafter(nearest, 0.0));
-        add(std::nextafter(nearest, HUGE_VAL));
+        addAcceptedFromNearest(magnitude, nearest, add);
         return;
     }
     const double below = converted<double>(magnitude, FE_DOWNWARD);

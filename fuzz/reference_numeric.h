@@ -26,9 +26,9 @@ std::vector<std::string> referenceNumberTexts(double x);
 // open (a decimal value from a midpoint up to a quarter of a unit in the last
 // place above it), for the number as written and for it cut after its 24th
 // significant digit (whether later digits count is open too). Elsewhere the
-// rule decides every bit, and so does this. Exact where the C library's
-// strtod and strtold follow the rounding direction (glibc does); elsewhere it
-// accepts either neighbour of the correctly rounded value.
+// rule decides every bit, and so does this where the C library's strtod and
+// strtold follow the rounding direction (glibc does); where they round only
+// to nearest, a value within 2^-64 of the zone's ends may pass both ways.
 std::vector<double> acceptedTextToNumber(std::string_view text);
 
 // Whether value, bit for bit, is one of acceptedTextToNumber(text).

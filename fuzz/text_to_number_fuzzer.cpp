@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     const double value = numeric::TextToNumber(text);
-    const double expected = lanzhou::fuzz::referenceTextToNumber(text);
     FUZZ_CHECK(!std::isnan(value), "text " + quoted(text));
     FUZZ_CHECK(lanzhou::fuzz::isAcceptedTextToNumber(text, value),
-               "text " + quoted(text) + " gave " + describe(value) + ", expected " + describe(expected));
+               "text " + quoted(text) + " gave " + describe(value) + ", expected " +
+                   describe(lanzhou::fuzz::referenceTextToNumber(text)));
     FUZZ_CHECK(numeric::IsEmptyText(text) == text.empty(), "text " + quoted(text));
 
     // The same characters behind a blank: leading blanks never change the value.

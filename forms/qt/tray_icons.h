@@ -1,0 +1,52 @@
+#pragma once
+// The windows' tray icons: at most one per window, gone with its window.
+//
+// Tray activations map Qt's reasons to the TrayEvent types: Trigger 1,
+// DoubleClick 2, Context 3. Qt reports a double click as Trigger then
+// DoubleClick, so the program sees 1, 2 (without the closing 1 of the
+// release). Tooltips keep whole characters up to 62 bytes of the program's
+// code page (two per Chinese character).
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <QObject>
+#include <QSystemTrayIcon>
+
+#include "forms/identifiers.h"
+
+namespace lanzhou::forms::qt {
+
+class TrayIcons {
+public:
+    // `activated` gets the window and the TrayEvent type of each activation.
+    explicit TrayIcons(std::function<void(WindowRef window, int type)> activated);
+    ~TrayIcons();
+    TrayIcons(const TrayIcons&) = delete;
+    TrayIcons& operator=(const TrayIcons&) = delete;
+
+    // Adds or replaces the window's icon and tooltip.
+    void set(WindowRef window, std::string_view icoBytes, std::string_view tooltip);
+    // An icon whose activation is being handled goes once that returns.
+    void remove(WindowId window);
+    QSystemTrayIcon* find(WindowId window) const;
+
+    static bool available();
+
+private:
+    void onActivated(WindowRef window, QSystemTrayIcon::ActivationReason reason);
+
+    std::function<void(WindowRef, int)> activated_;
+    std::map<WindowId, std::unique_ptr<QSystemTrayIcon>> icons_;
+    std::vector<std::unique_ptr<QSystemTrayIcon>> retired_;
+    int depth_ = 0;  // activations being handled
+    QObject context_;
+};
+
+// The tooltip as the tray keeps it.
+QString trayTooltip(std::string_view tooltip);
+
+}  // namespace lanzhou::forms::qt
