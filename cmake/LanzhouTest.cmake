@@ -23,7 +23,14 @@ function(lanzhou_add_test name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
         set(env "LANZHOU_TEST=1")
     endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" LABELS "${labels}")
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        # Under Wine or qemu each start costs a good part of a second: one
+        # test per executable, which runs all of its cases in one process.
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" LABELS "${labels}")
+    else()
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" LABELS "${labels}")
+    endif()
 endfunction()
