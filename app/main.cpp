@@ -2,6 +2,7 @@
 // and runs MainWindow until the last window of the program is gone.
 
 #include "app/shell_handlers.h"
+#include "app/standard_streams.h"
 #include "figures/windows/figure_windows.h"
 #include "forms/definition_store.h"
 #include "forms/definitions/program_windows.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
     using namespace lanzhou;
+    app::openClosedStandardStreams();
     forms::DefinitionStore store = forms::definitions::programWindows();
     // The calculators' results depend on this setting of the floating-point unit.
     numeric::resetFloatingPointUnit();
