@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numeric/arithmetic.h"
 #include "numeric/numeric_text.h"
 
 namespace lanzhou::numeric {
@@ -137,11 +138,13 @@ TEST(NumberToTextTest, SpecialValues) {
     }
 }
 
+// The calculators' invalid operations, through their arithmetic (on arm64 a
+// plain double operation gives a NaN of the other sign).
 TEST(NumberToTextTest, InvalidOperationsGiveTheIndefiniteNaN) {
     const volatile double zero = 0, infinity = inf;
-    EXPECT_EQ(NumberToText(zero * infinity), "-1.#IND");
-    EXPECT_EQ(NumberToText(infinity - infinity), "-1.#IND");
-    EXPECT_EQ(NumberToText(zero / zero), "-1.#IND");
+    EXPECT_EQ(NumberToText(stored(Extended(zero) * infinity)), "-1.#IND");
+    EXPECT_EQ(NumberToText(stored(Extended(infinity) - infinity)), "-1.#IND");
+    EXPECT_EQ(NumberToText(stored(Extended(zero) / zero)), "-1.#IND");
 }
 
 TEST(NumberToTextTest, RandomBitPatternsMatchTheExactRule) {
