@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "forms/events.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/accessible_names.h"
 #include "forms/qt/fatal_error.h"
 #include "forms/qt/focus_order.h"
@@ -62,6 +63,7 @@ QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::str
     installFontSubstitutions();
     installDefaultFontFallback();
     setFatalErrorBox([this](const QString& text, const QString& title) { showBox(text, title); });
+    installAccessibleInterfaces();
 }
 
 QtToolkit::~QtToolkit() {
@@ -140,6 +142,7 @@ void QtToolkit::loadWindow(WindowRef window) {
     ModalRun run;
     modals_.push(&run);
     LiveWindow& created = createWindow(window);
+    setOpenedModally(*created.widget);
     run.current = created.serial;
     run.blocked = windows_.blockAllBut(created.serial);
     showWindow(created);
@@ -203,6 +206,7 @@ void QtToolkit::destroyNow(WindowId window) {
     const bool wasStartup = serial == windows_.startupSerial();
     if (next) {
         LiveWindow& created = createWindow(*next);
+        if (waiting) setOpenedModally(*created.widget);
         if (waiting) waiting->current = created.serial;
         if (wasStartup) windows_.setStartupSerial(created.serial);
         showWindow(created);
