@@ -17,19 +17,12 @@ import time
 
 import pyatspi
 
+from drive_outcome import Failure, expect, outcome
+
 PROGRAM = "lanzhou-math"
 MAIN_TITLE = "岚舟数学工具集V1.0"
 # Names the program uses inside; none may reach a screen reader.
 INTERNAL_NAME = re.compile(r"(编辑框|外形框|标签|按钮|单选框|分组框)\d*$|^menu[A-Z]|^clientArea$")
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def wait_for(what, probe, seconds=15):
@@ -255,13 +248,11 @@ def main(argv):
     if scenario is None:
         print(__doc__, file=sys.stderr)
         return 2
-    try:
+
+    def run():
         wait_for("the program on the accessibility bus", program)
         scenario()
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    return 0
+    return outcome(run)
 
 
 if __name__ == "__main__":

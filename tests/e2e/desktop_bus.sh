@@ -68,3 +68,14 @@ sni_host_registered() {
         --method org.freedesktop.DBus.Properties.Get "$SNI_WATCHER" IsStatusNotifierHostRegistered \
         2>/dev/null | grep -q true
 }
+
+# sni SUBCOMMAND...: the StatusNotifier driver with its own bound.
+sni() {
+    timeout --kill-after=2 20 /usr/bin/python3 "$E2E_DIR/sni_drive.py" "$@"
+}
+
+sni_item_registered() {
+    gdbus call --session --dest "$SNI_WATCHER" --object-path /StatusNotifierWatcher \
+        --method org.freedesktop.DBus.Properties.Get "$SNI_WATCHER" RegisteredStatusNotifierItems \
+        2>/dev/null | grep -q "'"
+}
