@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -42,6 +43,10 @@ HostTrayMenu* HostTrayMenu::of(const QSystemTrayIcon* icon) {
     if (!icon) return nullptr;
     return static_cast<HostTrayMenu*>(
         icon->findChild<QObject*>(QStringLiteral("hostTrayMenu"), Qt::FindDirectChildrenOnly));
+}
+
+bool HostTrayMenu::takesPopups() const {
+    return answering_ || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void HostTrayMenu::fill(const std::vector<MenuItemDef>& items, UnitId title) {

@@ -44,6 +44,11 @@ public:
     void follow(const std::vector<MenuItemDef>& items);
     // True while `opening` runs.
     bool answeringHost() const { return answering_; }
+    // Whether a pop-up call now only fills the menu for the host: while the
+    // host is answered, and always where the program cannot place a menu of
+    // its own at the pointer (Wayland gives no pointer position, and a menu
+    // without a window of its own to hang from never shows there).
+    bool takesPopups() const;
 
 private:
     QMenu* menu_;

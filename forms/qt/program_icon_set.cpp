@@ -1,5 +1,7 @@
 #include "forms/qt/program_icon_set.h"
 
+#include <string>
+
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -28,6 +30,8 @@ bool isProgramIcon(const QIcon& icon) {
 
 // An icon of fixed images that answers to a theme name: Qt's StatusNotifier
 // item sends the name beside the images, where a plain image icon has none.
+// For a scaled screen Qt asks for the size in device pixels and sets the
+// ratio itself, so the engine's one pixmap call serves both.
 class NamedIconEngine : public QIconEngine {
 public:
     NamedIconEngine(QIcon images, QString name) : images_(std::move(images)), name_(std::move(name)) {}
@@ -37,9 +41,6 @@ public:
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return images_.pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-        return images_.pixmap(size, scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return images_.actualSize(size, mode, state);
@@ -73,8 +74,16 @@ QIcon programIconSet(const QIcon& base) {
     return QIcon(new NamedIconEngine(images, QString::fromLatin1(programIconName)));
 }
 
+// Every window built from the same bytes shares one icon: a fresh icon each
+// time would leave its scaled images in Qt's pixmap cache.
 QIcon fullIconFromIco(std::string_view bytes) {
-    return programIconSet(iconFromIco(bytes));
+    static std::string lastBytes;
+    static QIcon lastIcon;
+    if (lastIcon.isNull() || bytes != lastBytes) {
+        lastBytes.assign(bytes);
+        lastIcon = programIconSet(iconFromIco(bytes));
+    }
+    return lastIcon;
 }
 
 }  // namespace lanzhou::forms::qt

@@ -314,7 +314,7 @@ void QtToolkit::popupMenu(WindowRef window, UnitId menuTitle) {
     const FormDefinition& definition = properties_.definitionOrFatal(window);
     properties_.liveOrFatal(window, menuTitle, 0);
     // The host draws the menu: it gets the entries as they are now.
-    if (HostTrayMenu* host = HostTrayMenu::of(trays_.find(window.window)); host && host->answeringHost()) {
+    if (HostTrayMenu* host = HostTrayMenu::of(trays_.find(window.window)); host && host->takesPopups()) {
         host->fill(definition.menu, menuTitle);
         return;
     }
