@@ -41,7 +41,7 @@ void nameControls(LiveWindow& live, const FormDefinition& definition) {
     for (const ControlDef& control : definition.controls) {
         const AccessibleNaming naming = kindWidgets(control.kind).naming;
         if (naming == AccessibleNaming::OwnCaption) continue;
-        QString name = toQString(control.name);
+        QString name;
         if (naming == AccessibleNaming::NeighbourCaption) {
             if (const UnitId neighbour = captionedNeighbour(definition, control); neighbour != noUnit) {
                 const LiveControl& caption = live.controls.at(neighbour);

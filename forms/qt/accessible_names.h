@@ -1,7 +1,8 @@
 #pragma once
 // Accessible names of controls that show no caption of their own: an edit
 // box is named by the caption next to it, as a screen reader user would read
-// the window, a shape box by its own name.
+// the window; a shape box, like an edit box with no caption beside it, has
+// no name (its internal one means nothing to the user).
 
 #include "forms/form_definition.h"
 #include "forms/qt/live_window.h"

@@ -243,7 +243,7 @@ const ControlKindWidgets kinds[] = {
     {ControlKind::EditBox, create<EditBoxWidget>, applyEditBox, settleEditBox, liveEditText, connectEditBox,
      Naming::NeighbourCaption},
     {ControlKind::ShapeBox, create<ShapeBoxWidget>, applyShapeBox, settleShapeBox, writtenValue, connectNothing,
-     Naming::OwnName},
+     Naming::Unnamed},
     {ControlKind::GroupBox, create<QGroupBox>, applyGroupBox, settleNothing, writtenValue, connectNothing,
      Naming::OwnCaption},
     {ControlKind::Label, createLabel, applyLabel, settleLabel, writtenValue, connectNothing, Naming::OwnCaption},

@@ -20,8 +20,9 @@ struct ControlSignals {
 };
 
 // How a control gets its accessible name: from its own caption (Qt's way),
-// from the caption next to it, or, showing no text at all, from its name.
-enum class AccessibleNaming { OwnCaption, NeighbourCaption, OwnName };
+// from the caption next to it (none when there is none), or, showing no text
+// at all, none: its internal name means nothing to the user.
+enum class AccessibleNaming { OwnCaption, NeighbourCaption, Unnamed };
 
 struct ControlKindWidgets {
     ControlKind kind;

@@ -1,5 +1,7 @@
 #include "forms/qt/menu_builder.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,13 +69,17 @@ QMenuBar* buildMenuBar(const std::vector<MenuItemDef>& items, QWidget* parent, c
 }
 
 QMenu* buildPopupMenu(const std::vector<MenuItemDef>& items, UnitId title, const MenuChoice& chosen) {
+    auto menu = std::make_unique<QMenu>();
+    return addMenuEntries(*menu, items, title, chosen) ? menu.release() : nullptr;
+}
+
+bool addMenuEntries(QMenu& menu, const std::vector<MenuItemDef>& items, UnitId title, const MenuChoice& chosen) {
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (items[index].id != title) continue;
-        auto* menu = new QMenu;
-        addItems(*menu, items, index + 1, endOfChildren(items, index), chosen);
-        return menu;
+        addItems(menu, items, index + 1, endOfChildren(items, index), chosen);
+        return true;
     }
-    return nullptr;
+    return false;
 }
 
 }  // namespace lanzhou::forms::qt

@@ -24,4 +24,8 @@ QMenuBar* buildMenuBar(const std::vector<MenuItemDef>& items, QWidget* parent, c
 // when no such item exists.
 QMenu* buildPopupMenu(const std::vector<MenuItemDef>& items, UnitId title, const MenuChoice& chosen);
 
+// Adds the entries under the menu-bar title `title` to `menu`; false when no
+// such item exists.
+bool addMenuEntries(QMenu& menu, const std::vector<MenuItemDef>& items, UnitId title, const MenuChoice& chosen);
+
 }  // namespace lanzhou::forms::qt

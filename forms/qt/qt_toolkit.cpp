@@ -9,12 +9,15 @@
 #include <QTimer>
 
 #include "forms/events.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/accessible_names.h"
 #include "forms/qt/fatal_error.h"
 #include "forms/qt/focus_order.h"
 #include "forms/qt/fonts.h"
+#include "forms/qt/host_tray_menu.h"
 #include "forms/qt/icons.h"
 #include "forms/qt/message_box.h"
+#include "forms/qt/program_icon_set.h"
 #include "forms/qt/property_values.h"
 #include "forms/qt/tray_host_watch.h"
 #include "forms/qt/window_showing.h"
@@ -35,7 +38,7 @@ void centre(QWidget& window) {
 
 QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
     : store_(store),
-      defaultIcon_(iconFromIco(defaultIcon)),
+      defaultIcon_(fullIconFromIco(defaultIcon)),
       windows_(store),
       requests_([this] { carryOutPending(false); }),
       trays_([this](WindowRef window, int type) { onTray(window, type); }),
@@ -48,6 +51,9 @@ QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::str
                    [this](LiveWindow& live) {
                        if (const FormDefinition* definition = store_.find(live.ref.window)) {
                            rebuildMenuBar(live, *definition, menuChoice(live.ref));
+                           if (HostTrayMenu* host = HostTrayMenu::of(trays_.find(live.ref.window))) {
+                               host->follow(definition->menu);
+                           }
                        }
                    },
                    [this](LiveWindow& live) {
@@ -62,6 +68,7 @@ QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::str
     installFontSubstitutions();
     installDefaultFontFallback();
     setFatalErrorBox([this](const QString& text, const QString& title) { showBox(text, title); });
+    installAccessibleInterfaces();
 }
 
 QtToolkit::~QtToolkit() {
@@ -140,6 +147,7 @@ void QtToolkit::loadWindow(WindowRef window) {
     ModalRun run;
     modals_.push(&run);
     LiveWindow& created = createWindow(window);
+    setOpenedModally(*created.widget);
     run.current = created.serial;
     run.blocked = windows_.blockAllBut(created.serial);
     showWindow(created);
@@ -203,6 +211,7 @@ void QtToolkit::destroyNow(WindowId window) {
     const bool wasStartup = serial == windows_.startupSerial();
     if (next) {
         LiveWindow& created = createWindow(*next);
+        if (waiting) setOpenedModally(*created.widget);
         if (waiting) waiting->current = created.serial;
         if (wasStartup) windows_.setStartupSerial(created.serial);
         showWindow(created);
@@ -271,16 +280,24 @@ void QtToolkit::setTrayIcon(WindowRef window, std::optional<std::string_view> ic
     if (!windows_.find(window.window)) return;  // the icon lives with its window
     const bool added = trays_.find(window.window) == nullptr;
     trays_.set(window, *icoBytes, tooltip);
-    if (!added) return;
+    QSystemTrayIcon* icon = trays_.find(window.window);
+    if (!added || !icon) return;  // none at all: a Wayland session without a StatusNotifier host
     // Hidden with no tray left to bring it back, the window is shown
     // minimised: the desktop's task list reaches it.
-    whenTrayHostGoes(*trays_.find(window.window), *windows_.find(window.window)->widget, [this, window] {
+    whenTrayHostGoes(*icon, *windows_.find(window.window)->widget, [this, window] {
         LiveWindow* open = windows_.find(window.window);
         FormDefinition* definition = store_.find(window.window);
         if (!open || !definition || definition->visible) return;
         definition->visible = true;
         showMinimised(*open->widget);
     });
+    // Where a StatusNotifier host draws the menu, it is exported.
+    if (statusNotifierHostPresent()) {
+        const FormDefinition& definition = properties_.definitionOrFatal(window);
+        auto* menu = new HostTrayMenu(
+            *icon, [this, window] { trays_.raise(window, event::TrayContext); }, menuChoice(window));
+        menu->fill(definition.menu, firstMenuTitle(definition.menu));
+    }
 }
 
 void QtToolkit::onTray(WindowRef window, int type) {
@@ -296,6 +313,11 @@ bool QtToolkit::trayAvailable() const {
 void QtToolkit::popupMenu(WindowRef window, UnitId menuTitle) {
     const FormDefinition& definition = properties_.definitionOrFatal(window);
     properties_.liveOrFatal(window, menuTitle, 0);
+    // The host draws the menu: it gets the entries as they are now.
+    if (HostTrayMenu* host = HostTrayMenu::of(trays_.find(window.window)); host && host->takesPopups()) {
+        host->fill(definition.menu, menuTitle);
+        return;
+    }
     std::optional<UnitId> chosen;
     std::unique_ptr<QMenu> menu(buildPopupMenu(definition.menu, menuTitle, [&chosen](UnitId item) { chosen = item; }));
     if (!menu) fatalError("单元 " + hex(menuTitle) + " 不存在");

@@ -168,6 +168,17 @@ QSize SilverStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
 void SilverStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
     switch (element) {
+    case CE_PushButton:
+        // Fusion shows a push button's focus only by a tint that this theme's
+        // panel paints over: a dotted frame inside the edge shows it instead.
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (option->state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget).adjusted(2, 2, -2, -2);
+            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+        return;
     case CE_MenuBarEmptyArea:
         drawMenuBarBackground(option->rect, widget ? widget->rect() : option->rect, painter);
         drawMenuBarBottomLine(option->rect, painter);

@@ -4,10 +4,13 @@
 #include <string>
 #include <utility>
 
+#include <QGuiApplication>
 #include <QTimer>
 
 #include "forms/events.h"
+#include "forms/qt/host_tray_menu.h"
 #include "forms/qt/icons.h"
+#include "forms/qt/program_icon_set.h"
 #include "forms/qt/property_values.h"
 
 namespace lanzhou::forms::qt {
@@ -50,13 +53,23 @@ TrayIcons::~TrayIcons() {
 }
 
 void TrayIcons::set(WindowRef window, std::string_view icoBytes, std::string_view tooltip) {
+    const bool host = statusNotifierHostPresent();
+    // Without a StatusNotifier host a Wayland session has no tray at all.
+    if (!host && !icons_.contains(window.window) &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
     std::unique_ptr<QSystemTrayIcon>& icon = icons_[window.window];
     if (!icon) {
         icon = std::make_unique<QSystemTrayIcon>();
         QObject::connect(icon.get(), &QSystemTrayIcon::activated, &context_,
-                         [this, window](QSystemTrayIcon::ActivationReason reason) { onActivated(window, reason); });
+                         [this, window, host](QSystemTrayIcon::ActivationReason reason) {
+                             // A host's call returns before the handler runs.
+                             if (!host) return onActivated(window, reason);
+                             QTimer::singleShot(0, &context_, [this, window, reason] { onActivated(window, reason); });
+                         });
     }
-    icon->setIcon(iconFromIco(icoBytes));
+    icon->setIcon(fullIconFromIco(icoBytes));
     icon->setToolTip(trayTooltip(tooltip));
     icon->show();
 }
@@ -79,10 +92,12 @@ bool TrayIcons::available() {
 }
 
 void TrayIcons::onActivated(WindowRef window, QSystemTrayIcon::ActivationReason reason) {
-    const std::optional<int> type = trayEventType(reason);
-    if (!type) return;
+    if (const std::optional<int> type = trayEventType(reason)) raise(window, *type);
+}
+
+void TrayIcons::raise(WindowRef window, int type) {
     ++depth_;
-    activated_(window, *type);
+    activated_(window, type);
     if (--depth_ == 0 && !retired_.empty()) {
         QTimer::singleShot(0, &context_, [this] {
             if (depth_ == 0) retired_.clear();

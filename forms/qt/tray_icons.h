@@ -36,6 +36,9 @@ public:
 
     static bool available();
 
+    // Raises the window's TrayEvent of this type, as an activation does.
+    void raise(WindowRef window, int type);
+
 private:
     void onActivated(WindowRef window, QSystemTrayIcon::ActivationReason reason);
 

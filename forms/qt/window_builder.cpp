@@ -11,6 +11,7 @@
 #include "forms/qt/default_font.h"
 #include "forms/qt/fatal_error.h"
 #include "forms/qt/icons.h"
+#include "forms/qt/program_icon_set.h"
 #include "forms/qt/property_values.h"
 
 namespace lanzhou::forms::qt {
@@ -58,7 +59,7 @@ void WindowBuilder::createFrame() {
     FormWindow& form = *live_.widget;
     form.setWindowFlags(windowFlags(definition_));
     form.setWindowTitle(titleText(definition_.caption));
-    form.setWindowIcon(definition_.icon.empty() ? defaultIcon_ : iconFromIco(definition_.icon));
+    form.setWindowIcon(definition_.icon.empty() ? defaultIcon_ : fullIconFromIco(definition_.icon));
     if (definition_.backColour >= 0) {
         QPalette colours = form.palette();
         const int c = definition_.backColour;

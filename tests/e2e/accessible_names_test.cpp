@@ -26,7 +26,7 @@ using namespace lanzhou;
 using forms::ControlKind;
 
 // Edit boxes and the label whose caption names them; a box not listed has no
-// label above it and only needs some name.
+// label above it and must not be named by its internal name.
 const std::map<std::string, std::map<std::string, std::string>> labelledBoxes{
     {"SumWindow", {{"编辑框1", "首项"}, {"编辑框3", "末项"}, {"编辑框2", "项数"}}},
     {"FirstTermWindow", {{"编辑框3", "末项"}, {"编辑框2", "项数"}, {"编辑框1", "公差"}}},
@@ -57,10 +57,14 @@ int captionNumber(ControlKind kind) {
     }
 }
 
-std::string accessibleName(QWidget* widget) {
+QAccessibleInterface* face(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    if (face == nullptr) return "<no accessible interface>";
-    return face->text(QAccessible::Name).trimmed().toStdString();
+    if (face == nullptr) throw std::runtime_error("no accessible interface");
+    return face;
+}
+
+std::string accessibleName(QWidget* widget) {
+    return face(widget)->text(QAccessible::Name).trimmed().toStdString();
 }
 
 class AccessibleNamesTest : public testsupport::ProgramToolkitTest,
@@ -99,13 +103,21 @@ protected:
             QWidget* live = widget(window.ref(), control.id);
             ASSERT_NE(live, nullptr);
             const std::string name = accessibleName(live);
+            if (control.kind == ControlKind::Button || control.kind == ControlKind::RadioBox) {
+                // Spoken as one line: a caption's line breaks are not part of the name.
+                const std::string untrimmed = face(live)->text(QAccessible::Name).toStdString();
+                EXPECT_EQ(untrimmed.find_first_of("\r\n"), std::string::npos) << untrimmed;
+            }
             if (const int number = captionNumber(control.kind); number >= 0) {
                 EXPECT_EQ(name, shownCaption(std::get<std::string>(forms::kindProperty(control, number))));
             } else if (control.kind == ControlKind::EditBox && boxes != labelledBoxes.end() &&
                        boxes->second.contains(control.name)) {
                 EXPECT_EQ(name, boxes->second.at(control.name));
             } else {
-                EXPECT_FALSE(name.empty());
+                // No caption describes it: the user hears nothing rather than
+                // the program's internal name.
+                EXPECT_NE(name, control.name);
+                EXPECT_EQ(name.find(control.name), std::string::npos) << name;
             }
         }
     }

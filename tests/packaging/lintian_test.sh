@@ -47,8 +47,10 @@ for program in "$work"/root/usr/bin/*; do
     readelf -d "$program" | grep -q 'FLAGS_1.*PIE' || fail "$name is not marked PIE"
     readelf -lW "$program" | grep -q GNU_RELRO || fail "$name has no RELRO segment"
     readelf -d "$program" | grep -q 'BIND_NOW' || fail "$name is not bound now (-z now)"
-    nm -D "$program" | grep -q ' U __stack_chk_fail' || fail "$name has no stack protector"
-    nm -D "$program" | grep -q ' U __.*_chk@' && fortified+=" $name"
+    # grep -q stops at the first match; fed by a pipe, nm would then die of
+    # SIGPIPE and, under pipefail, fail the test for a long symbol table.
+    grep -q ' U __stack_chk_fail' < <(nm -D "$program") || fail "$name has no stack protector"
+    grep -q ' U __.*_chk@' < <(nm -D "$program") && fortified+=" $name"
 done
 [ -n "$fortified" ] || fail "no program calls a fortified libc function (_FORTIFY_SOURCE)"
 echo "hardened: PIE, RELRO, BIND_NOW and stack protector in every program; fortified calls in$fortified"
