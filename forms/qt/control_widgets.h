@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "forms/qt/long_text_edit.h"
+
 namespace lanzhou::forms::qt {
 
 // Alignment choices of the definitions: 0 left/top, 1 centre, 2 right/bottom.
@@ -58,7 +60,7 @@ private:
 // A single-line edit box. Input mode 3 drops typed printable characters other
 // than the digits and "-"; pasted text passes unfiltered. HideSelection hides
 // the selection while the box has no focus.
-class EditBoxWidget : public QLineEdit {
+class EditBoxWidget : public LongTextEdit {
 public:
     explicit EditBoxWidget(QWidget* parent);
     void setInputMode(int mode);
