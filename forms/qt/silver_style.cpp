@@ -8,6 +8,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include "forms/qt/fonts.h"
+
 namespace lanzhou::forms::qt {
 
 namespace {
@@ -380,6 +382,7 @@ void applySilverStyle(QApplication&) {
     auto* style = new SilverStyle;
     QApplication::setStyle(style);  // the application owns it from here
     QApplication::setPalette(style->standardPalette());
+    installDefaultFontFallback();  // the titles' Han text in the face the layouts were made with
 }
 
 }  // namespace lanzhou::forms::qt
