@@ -286,6 +286,9 @@ void QtToolkit::showWindow(LiveWindow& live) {
     raiseWindow(form);
     if (live.shownOnce) return;
     live.shownOnce = true;
+    if (heldTray_ && heldTray_->window.window == live.ref.window) {
+        afterFirstExposure(form, gate_.get(), [this] { addHeldTray(); });
+    }
     const std::vector<UnitId> order = liveTabOrder(live);
     if (!order.empty()) live.controls[order.front()].widget->setFocus(Qt::OtherFocusReason);
     if (windowShownHook_) windowShownHook_(live.ref);

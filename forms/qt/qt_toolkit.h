@@ -27,6 +27,7 @@
 #include <QSystemTrayIcon>
 
 #include "forms/definition_store.h"
+#include "forms/qt/first_exposure.h"
 #include "forms/handler_registry.h"
 #include "forms/window_toolkit.h"
 
@@ -172,6 +173,9 @@ private:
     LiveWindow& liveOrFatal(WindowRef window, UnitId unit, int number);
     FormDefinition& definitionOrFatal(WindowRef window);
     void removeTray(WindowId window);
+    // Adds a tray icon held back until its window was on screen.
+    void addHeldTray();
+    void installTray(WindowRef window, std::string_view icoBytes, std::string_view tooltip);
 
     DefinitionStore& store_;
     HandlerRegistry& handlers_;
@@ -187,6 +191,7 @@ private:
     std::vector<Holder> holders_;
     std::map<WindowId, std::unique_ptr<QSystemTrayIcon>> trays_;
     std::vector<std::unique_ptr<QSystemTrayIcon>> retiredTrays_;
+    std::optional<HeldTray> heldTray_;
     QEventLoop* mainLoop_ = nullptr;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t startupSerial_ = 0;  // the program ends with this window

@@ -155,19 +155,38 @@ void QtToolkit::setTrayIcon(WindowRef window, std::optional<std::string_view> ic
         removeTray(window.window);
         return;
     }
-    if (!live(window.window)) return;  // the icon lives with its window
+    LiveWindow* owner = live(window.window);
+    if (!owner) return;  // the icon lives with its window
+    if (!owner->shownOnce) {
+        // Added once the window is on screen (see first_exposure.h).
+        heldTray_ = HeldTray{window, std::string(*icoBytes), std::string(tooltip)};
+        return;
+    }
+    heldTray_.reset();  // this request replaces a held one
+    installTray(window, *icoBytes, tooltip);
+}
+
+void QtToolkit::installTray(WindowRef window, std::string_view icoBytes, std::string_view tooltip) {
     std::unique_ptr<QSystemTrayIcon>& icon = trays_[window.window];
     if (!icon) {
         icon = std::make_unique<QSystemTrayIcon>();
         QObject::connect(icon.get(), &QSystemTrayIcon::activated, gate_.get(),
                          [this, window](QSystemTrayIcon::ActivationReason reason) { onTray(window, reason); });
     }
-    icon->setIcon(iconFromIco(*icoBytes));
+    icon->setIcon(iconFromIco(icoBytes));
     icon->setToolTip(trayTooltip(tooltip));
     icon->show();
 }
 
+void QtToolkit::addHeldTray() {
+    if (!heldTray_) return;
+    const HeldTray held = std::move(*heldTray_);
+    heldTray_.reset();
+    if (live(held.window.window)) installTray(held.window, held.icoBytes, held.tooltip);
+}
+
 void QtToolkit::removeTray(WindowId window) {
+    if (heldTray_ && heldTray_->window.window == window) heldTray_.reset();
     auto it = trays_.find(window);
     if (it == trays_.end()) return;
     it->second->hide();
@@ -194,6 +213,7 @@ bool QtToolkit::trayAvailable() const {
 }
 
 void QtToolkit::simulateTrayActivation(WindowRef window, QSystemTrayIcon::ActivationReason reason) {
+    addHeldTray();
     auto it = trays_.find(window.window);
     if (it != trays_.end()) {
         emit it->second->activated(reason);  // the same connection as a real activation
@@ -201,6 +221,7 @@ void QtToolkit::simulateTrayActivation(WindowRef window, QSystemTrayIcon::Activa
 }
 
 QSystemTrayIcon* QtToolkit::trayIcon(WindowRef window) const {
+    const_cast<QtToolkit*>(this)->addHeldTray();  // what the user sees right after the first map
     auto it = trays_.find(window.window);
     return it == trays_.end() ? nullptr : it->second.get();
 }
