@@ -4,7 +4,9 @@
 #include "app/shell_handlers.h"
 #include "figures/windows/figure_windows.h"
 #include "forms/definition_store.h"
+#include "forms/definitions/program_windows.h"
 #include "forms/handler_registry.h"
+#include "forms/program_icon.h"
 #include "forms/qt/run_program.h"
 #include "forms/units.h"
 #include "info/info_windows.h"
@@ -13,7 +15,7 @@
 
 int main(int argc, char** argv) {
     using namespace lanzhou;
-    forms::DefinitionStore store = forms::DefinitionStore::programWindows();
+    forms::DefinitionStore store = forms::definitions::programWindows();
     // The calculators' results depend on this setting of the floating-point unit.
     numeric::resetFloatingPointUnit();
 
@@ -23,5 +25,5 @@ int main(int argc, char** argv) {
     figures::registerWindowHandlers(registry);
     info::registerWindowHandlers(registry);
 
-    return forms::qt::runProgram(argc, argv, store, registry, forms::units::MainWindow::window);
+    return forms::qt::runProgram(argc, argv, store, registry, forms::units::MainWindow::window, forms::programIcon());
 }

@@ -3,25 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "forms/definitions/program_windows.h"
-
 namespace lanzhou::forms {
-
-DefinitionStore DefinitionStore::programWindows() {
-    std::vector<FormDefinition> windows;
-    windows.reserve(10);
-    windows.push_back(definitions::mainWindowDefinition());
-    windows.push_back(definitions::sumWindowDefinition());
-    windows.push_back(definitions::firstTermWindowDefinition());
-    windows.push_back(definitions::lastTermWindowDefinition());
-    windows.push_back(definitions::aboutWindowDefinition());
-    windows.push_back(definitions::formulaWindowDefinition());
-    windows.push_back(definitions::progressionMenuWindowDefinition());
-    windows.push_back(definitions::solidFigureWindowDefinition());
-    windows.push_back(definitions::figureKindWindowDefinition());
-    windows.push_back(definitions::planeFigureWindowDefinition());
-    return DefinitionStore(std::move(windows));
-}
 
 DefinitionStore::DefinitionStore(std::vector<FormDefinition> windows) : windows_(std::move(windows)) {}
 

@@ -1,5 +1,5 @@
 #pragma once
-// The ten window definitions, filled once before the first window exists and
+// The window definitions, filled once before the first window exists and
 // kept for the whole run.
 
 #include <string_view>
@@ -11,9 +11,6 @@ namespace lanzhou::forms {
 
 class DefinitionStore {
 public:
-    // The program's ten windows, in the store's fixed order.
-    static DefinitionStore programWindows();
-
     explicit DefinitionStore(std::vector<FormDefinition> windows);
 
     const std::vector<FormDefinition>& windows() const& { return windows_; }

@@ -7,26 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "forms/control_kinds.h"
 #include "forms/identifiers.h"
 #include "forms/properties.h"
 
 namespace lanzhou::forms {
-
-enum class ControlKind : int {
-    EditBox = 5,
-    ShapeBox = 7,
-    GroupBox = 9,
-    Label = 10,
-    Button = 11,
-    RadioBox = 13,
-};
-
-inline constexpr int windowKind = 1;
-inline constexpr int menuItemKind = 3;
-
-constexpr bool isContainer(ControlKind kind) {
-    return kind == ControlKind::GroupBox || kind == ControlKind::ShapeBox;
-}
 
 struct Font {
     std::string face;  // UTF-8, "宋体" in every stored font of this program
@@ -47,7 +32,7 @@ struct EventBinding {
 };
 
 struct MenuItemDef {
-    UnitId id = 0;
+    UnitId id{};
     std::string name;     // menuExit, ...
     std::string caption;  // "&" marks the access key; "-" is a separator
     int level = 0;        // 0 a menu-bar title; 1 an entry of the nearest preceding level-0 item; deeper nests
@@ -60,7 +45,7 @@ struct MenuItemDef {
 };
 
 struct ControlDef {
-    UnitId id = 0;
+    UnitId id{};
     ControlKind kind = ControlKind::Label;
     std::string name;               // 编辑框1, ...
     std::optional<UnitId> parent;   // none: the window's client area
@@ -78,8 +63,8 @@ struct ControlDef {
 };
 
 struct FormDefinition {
-    WindowId id = 0;
-    UnitId unit = 0;
+    WindowId id{};
+    UnitId unit{};
     std::string name;  // MainWindow, ...
     std::string caption;
     int left = 50, top = 50;
@@ -109,10 +94,5 @@ struct FormDefinition {
 // The stored value of a kind property: the definition's own, else the kind's
 // default; int 0 for a number that kindDefault knows nothing of.
 PropertyValue kindProperty(const ControlDef& control, int number);
-
-// The default of a kind property; nullopt when the kind has no such number.
-// Fonts are not PropertyValues (they live in ControlDef::font), so the font
-// numbers of every kind read as nullopt too.
-std::optional<PropertyValue> kindDefault(ControlKind kind, int number);
 
 }  // namespace lanzhou::forms

@@ -17,7 +17,7 @@ class WindowToolkit;
 // What an event hands to its handler.
 struct EventContext {
     WindowRef window;
-    UnitId unit = 0;  // the unit that raised the event
+    UnitId unit{};  // the unit that raised the event
     int event = 0;
     int arg1 = 0;     // TrayEvent: the type; KeyDown: the virtual key code
     int arg2 = 0;     // KeyDown: the modifier bits

@@ -27,7 +27,9 @@
 #include <QWidget>
 
 #include "forms/definition_store.h"
+#include "forms/definitions/program_windows.h"
 #include "forms/handler_registry.h"
+#include "forms/program_icon.h"
 #include "forms/properties.h"
 #include "forms/qt/qt_toolkit.h"
 #include "forms/units.h"
@@ -97,6 +99,28 @@ void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     QCoreApplication::sendEvent(widget, &up);
 }
 
+// The live widgets, found as the user sees them: the shown window by its
+// title, a control by its place and size in the definition.
+QWidget* shownWindow(const forms::FormDefinition& definition) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle() == QString::fromStdString(definition.caption)) return top;
+    }
+    return nullptr;
+}
+
+QWidget* controlOf(QWidget* window, const forms::FormDefinition& definition, forms::UnitId unit) {
+    const forms::ControlDef* control = nullptr;
+    for (const forms::ControlDef& c : definition.controls) {
+        if (c.id == unit) control = &c;
+    }
+    if (!window || !control) return nullptr;
+    const QRect place(control->left, control->top, control->width, control->height);
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->geometry() == place && child->inherits("QLineEdit")) return child;
+    }
+    return nullptr;
+}
+
 void idle(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -109,11 +133,9 @@ struct Figures {
     std::string result;
 };
 
-Figures measure(forms::qt::QtToolkit& toolkit, int mib) {
+Figures measure(forms::qt::QtToolkit& toolkit, QWidget* first, QWidget* result, int mib) {
     Figures figures;
     figures.mib = mib;
-    QWidget* first = toolkit.controlWidget(sum::window, sum::编辑框1);
-    QWidget* result = toolkit.controlWidget(sum::window, sum::编辑框4);
     forms::writeText(toolkit, sum::window, sum::编辑框2, forms::edit::Content, "100");
     forms::writeText(toolkit, sum::window, sum::编辑框3, forms::edit::Content, "100");
     forms::writeText(toolkit, sum::window, sum::编辑框1, forms::edit::Content, "");
@@ -171,30 +193,39 @@ int main(int argc, char** argv) {
     if (sizes.empty()) sizes = {1, 3, 16};
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    forms::DefinitionStore store = forms::DefinitionStore::programWindows();
+    forms::DefinitionStore store = forms::definitions::programWindows();
     numeric::resetFloatingPointUnit();
     forms::HandlerRegistry registry;
     progression::registerWindowHandlers(registry);
-    forms::qt::QtToolkit toolkit(store, registry);
+    forms::qt::QtToolkit toolkit(store, registry, forms::programIcon());
 
     std::vector<Figures> all;
     double shortIdleCpuMs = 0;
-    toolkit.setWindowShownHook([&](forms::WindowRef shown) {
-        if (shown.window != sum::window.window) return;
-        QTimer::singleShot(0, [&] {
-            QWidget* window = toolkit.windowWidget(sum::window);
-            window->activateWindow();
-            const auto start = Clock::now();
-            while (!window->isActiveWindow() && msSince(start) < 2000) QCoreApplication::processEvents();
-            // The same box holding a short text, for comparison.
-            forms::writeText(toolkit, sum::window, sum::编辑框1, forms::edit::Content, "1");
-            toolkit.controlWidget(sum::window, sum::编辑框1)->setFocus();
-            const double before = cpuMs();
-            idle(5000);
-            shortIdleCpuMs = cpuMs() - before;
-            for (int mib : sizes) all.push_back(measure(toolkit, mib));
-            toolkit.destroyWindow(sum::window);
-        });
+    const forms::FormDefinition& definition = *store.find(sum::window.window);
+    // Runs inside the window's modal loop.
+    QTimer::singleShot(0, [&] {
+        QWidget* window = shownWindow(definition);
+        while (!window) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            window = shownWindow(definition);
+        }
+        QWidget* first = controlOf(window, definition, sum::编辑框1);
+        QWidget* result = controlOf(window, definition, sum::编辑框4);
+        if (!first || !result) {
+            std::fprintf(stderr, "SumWindow's boxes not found\n");
+            std::exit(1);
+        }
+        window->activateWindow();
+        const auto start = Clock::now();
+        while (!window->isActiveWindow() && msSince(start) < 2000) QCoreApplication::processEvents();
+        // The same box holding a short text, for comparison.
+        forms::writeText(toolkit, sum::window, sum::编辑框1, forms::edit::Content, "1");
+        first->setFocus();
+        const double before = cpuMs();
+        idle(5000);
+        shortIdleCpuMs = cpuMs() - before;
+        for (int mib : sizes) all.push_back(measure(toolkit, first, result, mib));
+        toolkit.destroyWindow(sum::window);
     });
     toolkit.loadWindow(sum::window);
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/definitions/control_builder.h"
+#include "forms/definition_builder.h"
 #include "forms/definitions/program_windows.h"
 #include "forms/events.h"
 #include "forms/handler_ids.h"
@@ -51,11 +51,11 @@ FormDefinition aboutWindowDefinition() {
     FormDefinition form = makeWindow(units::AboutWindow::window, "AboutWindow", "关于：岚舟数学工具集V1.0\r\n", 329, 228);
     form.events = {{event::Created, handlers::aboutCreated}};
     form.controls = {
-        Control(Kind::EditBox, 编辑框1, "编辑框1", {96, 48, 112, 24}, 外形框1)
+        Control(Kind::EditBox, 编辑框1, {96, 48, 112, 24}, 外形框1)
             .text(std::string(settings::contactAddress)).set(edit::InputMode, edit::InputReadOnly),
-        Control(Kind::Label, 标签1, "标签1", {16, 8, 264, 160}, 外形框1)
+        Control(Kind::Label, 标签1, {16, 8, 264, 160}, 外形框1)
             .text(creditText()).font(songTi(14)).set(label::WordWrap, true),
-        Control(Kind::ShapeBox, 外形框1, "外形框1", {16, 8, 296, 176}),
+        Control(Kind::ShapeBox, 外形框1, {16, 8, 296, 176}),
     };
     return form;
 }

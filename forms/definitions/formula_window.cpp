@@ -1,6 +1,6 @@
 #include <string>
 
-#include "forms/definitions/control_builder.h"
+#include "forms/definition_builder.h"
 #include "forms/definitions/program_windows.h"
 #include "forms/events.h"
 #include "forms/handler_ids.h"
@@ -39,13 +39,13 @@ FormDefinition formulaWindowDefinition() {
     FormDefinition form = makeWindow(units::FormulaWindow::window, "FormulaWindow", "等差数列公式", 380, 250);
     form.events = {{event::Created, handlers::formulaCreated}};
     form.controls = {
-        Control(Kind::EditBox, 编辑框1, "编辑框1", {8, 112, 304, 32}, 外形框1)
+        Control(Kind::EditBox, 编辑框1, {8, 112, 304, 32}, 外形框1)
             .text(" " + std::string(settings::referenceLink))
             .set(edit::InputMode, edit::InputReadOnly)
             .on(event::ContentChanged, handlers::formulaLinkChanged),
-        Control(Kind::Label, 标签1, "标签1", {8, 8, 296, 112}, 外形框1)
+        Control(Kind::Label, 标签1, {8, 8, 296, 112}, 外形框1)
             .text(formulaText()).font(songTi(14)).set(label::WordWrap, true),
-        Control(Kind::ShapeBox, 外形框1, "外形框1", {24, 24, 320, 168}),
+        Control(Kind::ShapeBox, 外形框1, {24, 24, 320, 168}),
     };
     return form;
 }

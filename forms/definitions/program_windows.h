@@ -1,7 +1,8 @@
 #pragma once
 // The definitions of the program's ten windows, one builder per window. Each
-// call builds a fresh copy; DefinitionStore::programWindows() collects them.
+// call builds a fresh copy; programWindows() collects them.
 
+#include "forms/definition_store.h"
 #include "forms/form_definition.h"
 
 namespace lanzhou::forms::definitions {
@@ -16,5 +17,8 @@ FormDefinition progressionMenuWindowDefinition();
 FormDefinition solidFigureWindowDefinition();
 FormDefinition figureKindWindowDefinition();
 FormDefinition planeFigureWindowDefinition();
+
+// The program's ten windows, in the store's fixed order.
+DefinitionStore programWindows();
 
 }  // namespace lanzhou::forms::definitions

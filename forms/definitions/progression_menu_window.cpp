@@ -1,4 +1,4 @@
-#include "forms/definitions/control_builder.h"
+#include "forms/definition_builder.h"
 #include "forms/definitions/program_windows.h"
 #include "forms/events.h"
 #include "forms/handler_ids.h"
@@ -15,16 +15,16 @@ FormDefinition progressionMenuWindowDefinition() {
     form.events = {{event::Created, handlers::progressionMenuCreated}};
     form.controls = {
         // Wider than the client area: the text fits, the rest is clipped.
-        Control(Kind::Label, 标签1, "标签1", {32, 8, 272, 32}).text("等差数列求和").font(songTi(24)),
-        Control(Kind::Button, 求首项, "求首项", {120, 88, 80, 32})
+        Control(Kind::Label, 标签1, {32, 8, 272, 32}).text("等差数列求和").font(songTi(24)),
+        Control(Kind::Button, 求首项, {120, 88, 80, 32})
             .text("求首项").font(songTi(21)).on(event::Clicked, handlers::openFirstTerm),
-        Control(Kind::Button, 求和, "求和", {16, 88, 80, 32})
+        Control(Kind::Button, 求和, {16, 88, 80, 32})
             .text("求和").font(songTi(21)).on(event::Clicked, handlers::openSum),
         // The stored caption carries a trailing line break.
-        Control(Kind::Button, 求末项, "求末项", {120, 48, 80, 32})
+        Control(Kind::Button, 求末项, {120, 48, 80, 32})
             .text("求末项\r\n").font(songTi(21)).on(event::Clicked, handlers::openLastTerm),
         // There is no calculator for the number of terms: this opens the first-term one.
-        Control(Kind::Button, 求项数, "求项数", {16, 48, 80, 32})
+        Control(Kind::Button, 求项数, {16, 48, 80, 32})
             .text("求项数").font(songTi(21)).on(event::Clicked, handlers::openFirstTerm),
     };
     return form;

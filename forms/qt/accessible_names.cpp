@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "forms/qt/control_kinds.h"
+#include "forms/qt/control_widgets.h"
+#include "forms/qt/property_values.h"
+
 namespace lanzhou::forms::qt {
 
 namespace {
@@ -12,17 +16,13 @@ int overlap(int start1, int length1, int start2, int length2) {
     return std::min(start1 + length1, start2 + length2) - std::max(start1, start2);
 }
 
-bool captioned(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::Button;
-}
-
 }  // namespace
 
 UnitId captionedNeighbour(const FormDefinition& window, const ControlDef& box) {
-    UnitId above = 0, left = 0;
+    UnitId above{}, left{};
     int aboveGap = nearEnough + 1, leftGap = nearEnough + 1;
     for (const ControlDef& other : window.controls) {
-        if (!captioned(other.kind) || other.parent != box.parent) continue;
+        if (!kindFacts(other.kind).namesNeighbour || other.parent != box.parent) continue;
         const int gapAbove = box.top - (other.top + other.height);
         if (gapAbove >= 0 && gapAbove < aboveGap && overlap(other.left, other.width, box.left, box.width) > 0) {
             above = other.id;
@@ -34,7 +34,23 @@ UnitId captionedNeighbour(const FormDefinition& window, const ControlDef& box) {
             leftGap = gapLeft;
         }
     }
-    return above ? above : left;
+    return above != noUnit ? above : left;
+}
+
+void nameControls(LiveWindow& live, const FormDefinition& definition) {
+    for (const ControlDef& control : definition.controls) {
+        const AccessibleNaming naming = kindWidgets(control.kind).naming;
+        if (naming == AccessibleNaming::OwnCaption) continue;
+        QString name = toQString(control.name);
+        if (naming == AccessibleNaming::NeighbourCaption) {
+            if (const UnitId neighbour = captionedNeighbour(definition, control); neighbour != noUnit) {
+                const LiveControl& caption = live.controls.at(neighbour);
+                const int number = kindFacts(caption.kind).textNumber;
+                name = captionText(toQString(toText(readKindProperty(caption, number)))).remove(QLatin1Char('&'));
+            }
+        }
+        live.controls.at(control.id).widget->setAccessibleName(name);
+    }
 }
 
 }  // namespace lanzhou::forms::qt

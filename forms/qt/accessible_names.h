@@ -1,9 +1,10 @@
 #pragma once
 // Accessible names of controls that show no caption of their own: an edit
 // box is named by the caption next to it, as a screen reader user would read
-// the window.
+// the window, a shape box by its own name.
 
 #include "forms/form_definition.h"
+#include "forms/qt/live_window.h"
 
 namespace lanzhou::forms::qt {
 
@@ -11,5 +12,9 @@ namespace lanzhou::forms::qt {
 // parent just above it (overlapping it across), else one just left of it
 // (overlapping it down); 0 when there is none.
 UnitId captionedNeighbour(const FormDefinition& window, const ControlDef& box);
+
+// Names the live controls that do not name themselves; run again after a
+// caption changes.
+void nameControls(LiveWindow& live, const FormDefinition& definition);
 
 }  // namespace lanzhou::forms::qt

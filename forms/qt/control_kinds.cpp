@@ -1,52 +1,21 @@
 #include "forms/qt/control_kinds.h"
 
 #include <algorithm>
+#include <cassert>
+#include <iterator>
 #include <limits>
 
 #include <QGroupBox>
 #include <QLabel>
 
+#include "forms/events.h"
 #include "forms/qt/control_widgets.h"
 #include "forms/qt/fonts.h"
+#include "forms/qt/property_values.h"
 
 namespace lanzhou::forms::qt {
 
-bool toBool(const PropertyValue& value) {
-    if (const bool* b = std::get_if<bool>(&value)) return *b;
-    if (const int* i = std::get_if<int>(&value)) return *i != 0;
-    return false;
-}
-
-int toInt(const PropertyValue& value) {
-    if (const int* i = std::get_if<int>(&value)) return *i;
-    if (const bool* b = std::get_if<bool>(&value)) return *b ? 1 : 0;
-    return 0;
-}
-
-std::string toText(const PropertyValue& value) {
-    if (const std::string* s = std::get_if<std::string>(&value)) return *s;
-    return {};
-}
-
-QString toQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 namespace {
-
-// The highest property number of each kind; fonts and the label's unmodelled
-// look properties are in range without a value of their own.
-int lastNumber(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::EditBox: return edit::ConvertCase;
-    case ControlKind::Label: return label::VAlign;
-    case ControlKind::Button: return button::Font;
-    case ControlKind::RadioBox: return radio::Checked;
-    case ControlKind::GroupBox: return group::Font;
-    case ControlKind::ShapeBox: return shape::FillColour;
-    }
-    return 0;
-}
 
 PropertyValue convertLike(const PropertyValue& model, const PropertyValue& value) {
     if (std::holds_alternative<bool>(model)) return toBool(value);
@@ -191,56 +160,124 @@ void applyShapeBox(LiveControl& control, int) {
     static_cast<ShapeBoxWidget&>(*control.widget).setLook(look);
 }
 
-void apply(LiveControl& control, int number) {
-    switch (control.kind) {
-    case ControlKind::EditBox: applyEditBox(control, number); break;
-    case ControlKind::Label: applyLabel(control, number); break;
-    case ControlKind::Button: applyButton(control, number); break;
-    case ControlKind::RadioBox: applyRadioBox(control, number); break;
-    case ControlKind::GroupBox: applyGroupBox(control, number); break;
-    case ControlKind::ShapeBox: applyShapeBox(control, number); break;
-    }
+template <typename Widget>
+QWidget* create(QWidget* parent) {
+    return new Widget(parent);
 }
 
-QWidget* newWidget(ControlKind kind, QWidget* parent) {
-    switch (kind) {
-    case ControlKind::EditBox: return new EditBoxWidget(parent);
-    case ControlKind::Label: return new QLabel(parent);
-    case ControlKind::Button: return new CaptionButton(parent);
-    case ControlKind::RadioBox: return new RadioBoxWidget(parent);
-    case ControlKind::GroupBox: return new QGroupBox(parent);
-    case ControlKind::ShapeBox: return new ShapeBoxWidget(parent);
-    }
-    return new QWidget(parent);
+// Labels show their text as it is stored, never as rich text.
+QWidget* createLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
-// Kinds that can take the focus at all; TabStop decides whether Tab reaches them.
-bool focusable(ControlKind kind) {
-    return kind == ControlKind::EditBox || kind == ControlKind::Button || kind == ControlKind::RadioBox;
+void settleNothing(LiveControl&) {}
+
+void settleEditBox(LiveControl& control) {
+    applyEditBox(control, edit::InputMode);
+    applyEditBox(control, edit::HideSelection);
+    applyEditBox(control, edit::MaxLength);
+    static_cast<EditBoxWidget&>(*control.widget).setCursorPosition(0);  // the start of the stored text shows
 }
+
+void settleLabel(LiveControl& control) {
+    applyLabel(control, label::HAlign);
+}
+
+void settleButton(LiveControl& control) {
+    applyButton(control, button::HAlign);
+}
+
+void settleRadioBox(LiveControl& control) {
+    applyRadioBox(control, radio::HAlign);
+}
+
+// A shape box draws all its look at once, defaults included.
+void settleShapeBox(LiveControl& control) {
+    applyShapeBox(control, 0);
+}
+
+std::optional<PropertyValue> writtenValue(const LiveControl&, int) {
+    return std::nullopt;
+}
+
+std::optional<PropertyValue> liveEditText(const LiveControl& control, int number) {
+    if (number != edit::Content) return std::nullopt;
+    auto it = control.values.find(number);
+    const std::string written = it == control.values.end() ? std::string() : toText(it->second);
+    const QString shown = static_cast<const EditBoxWidget&>(*control.widget).content();
+    // A text written with line breaks reads back as written until the user edits it.
+    if (displayText(toQString(written)) == shown) return written;
+    return shown.toStdString();
+}
+
+std::optional<PropertyValue> liveRadioMark(const LiveControl& control, int number) {
+    if (number != radio::Checked) return std::nullopt;
+    return static_cast<const QRadioButton&>(*control.widget).isChecked();
+}
+
+void connectNothing(LiveControl&, const ControlSignals&) {}
+
+void connectButton(LiveControl& control, const ControlSignals& wiring) {
+    QObject::connect(static_cast<QPushButton*>(control.widget), &QPushButton::clicked, control.widget,
+                     [raise = wiring.raise, unit = control.id] { raise(unit, event::Clicked); });
+}
+
+void connectRadioBox(LiveControl& control, const ControlSignals& wiring) {
+    auto* box = static_cast<RadioBoxWidget*>(control.widget);
+    box->onUserCheck = [checked = wiring.radioChecked, unit = control.id] { checked(unit); };
+    QObject::connect(box, &QRadioButton::clicked, box,
+                     [raise = wiring.raise, unit = control.id] { raise(unit, event::Clicked); });
+}
+
+// textEdited, not textChanged: program writes of Content raise nothing.
+void connectEditBox(LiveControl& control, const ControlSignals& wiring) {
+    QObject::connect(static_cast<QLineEdit*>(control.widget), &QLineEdit::textEdited, control.widget,
+                     [raise = wiring.raise, unit = control.id] { raise(unit, event::ContentChanged); });
+}
+
+using Naming = AccessibleNaming;
+
+const ControlKindWidgets kinds[] = {
+    {ControlKind::EditBox, create<EditBoxWidget>, applyEditBox, settleEditBox, liveEditText, connectEditBox,
+     Naming::NeighbourCaption},
+    {ControlKind::ShapeBox, create<ShapeBoxWidget>, applyShapeBox, settleShapeBox, writtenValue, connectNothing,
+     Naming::OwnName},
+    {ControlKind::GroupBox, create<QGroupBox>, applyGroupBox, settleNothing, writtenValue, connectNothing,
+     Naming::OwnCaption},
+    {ControlKind::Label, createLabel, applyLabel, settleLabel, writtenValue, connectNothing, Naming::OwnCaption},
+    {ControlKind::Button, create<CaptionButton>, applyButton, settleButton, writtenValue, connectButton,
+     Naming::OwnCaption},
+    {ControlKind::RadioBox, create<RadioBoxWidget>, applyRadioBox, settleRadioBox, liveRadioMark, connectRadioBox,
+     Naming::OwnCaption},
+};
 
 }  // namespace
 
-bool kindHasProperty(ControlKind kind, int number) {
-    return number >= 8 && number <= lastNumber(kind);
+const ControlKindWidgets& kindWidgets(ControlKind kind) {
+    const auto* row = std::find_if(std::begin(kinds), std::end(kinds),
+                                   [kind](const ControlKindWidgets& widgets) { return widgets.kind == kind; });
+    assert(row != std::end(kinds) && "every control kind has a row");
+    return *row;
 }
 
 QWidget* createControlWidget(const ControlDef& definition, LiveControl& control, QWidget* parent) {
+    const ControlKindWidgets& row = kindWidgets(definition.kind);
     control.id = definition.id;
     control.kind = definition.kind;
-    control.parent = definition.parent.value_or(0);
+    control.parent = definition.parent.value_or(noUnit);
     control.tag = definition.tag;
-    control.widget = newWidget(definition.kind, parent);
+    control.widget = row.create(parent);
     QWidget& widget = *control.widget;
     widget.setGeometry(definition.left, definition.top, definition.width, definition.height);
     if (definition.font) widget.setFont(toQFont(*definition.font));
-    widget.setFocusPolicy(!focusable(definition.kind) ? Qt::NoFocus
-                          : definition.tabStop       ? Qt::StrongFocus
-                                                     : Qt::ClickFocus);
-    if (definition.kind == ControlKind::Label) static_cast<QLabel&>(widget).setTextFormat(Qt::PlainText);
+    widget.setFocusPolicy(!kindFacts(definition.kind).focusable ? Qt::NoFocus
+                          : definition.tabStop                  ? Qt::StrongFocus
+                                                                : Qt::ClickFocus);
 
-    for (int number = 8; number <= lastNumber(definition.kind); ++number) {
-        if (kindDefault(definition.kind, number)) control.values[number] = kindProperty(definition, number);
+    for (const KindDefault& entry : kindFacts(definition.kind).defaults) {
+        control.values[entry.number] = kindProperty(definition, entry.number);
     }
     // Defaults are the widgets' own look; only what the definition sets, and
     // the texts, are applied.
@@ -248,35 +285,16 @@ QWidget* createControlWidget(const ControlDef& definition, LiveControl& control,
         const int number = entry.first;
         const bool stored = std::any_of(definition.properties.begin(), definition.properties.end(),
                                         [number](const auto& property) { return property.first == number; });
-        const bool isText = std::holds_alternative<std::string>(entry.second);
-        if (stored || isText || definition.kind == ControlKind::ShapeBox) apply(control, number);
+        if (stored || std::holds_alternative<std::string>(entry.second)) row.apply(control, number);
     }
-    if (definition.kind == ControlKind::Label) apply(control, label::HAlign);
-    if (definition.kind == ControlKind::Button) apply(control, button::HAlign);
-    if (definition.kind == ControlKind::RadioBox) apply(control, radio::HAlign);
-    if (definition.kind == ControlKind::EditBox) {
-        apply(control, edit::InputMode);
-        apply(control, edit::HideSelection);
-        apply(control, edit::MaxLength);
-        static_cast<EditBoxWidget&>(widget).setCursorPosition(0);  // the start of the stored text shows
-    }
+    row.settle(control);
     widget.setEnabled(!definition.disabled);
     widget.setVisible(definition.visible);
     return control.widget;
 }
 
 PropertyValue readKindProperty(const LiveControl& control, int number) {
-    if (control.kind == ControlKind::EditBox && number == edit::Content) {
-        auto it = control.values.find(number);
-        const std::string written = it == control.values.end() ? std::string() : toText(it->second);
-        const QString shown = static_cast<const EditBoxWidget&>(*control.widget).content();
-        // A text written with line breaks reads back as written until the user edits it.
-        if (displayText(toQString(written)) == shown) return written;
-        return shown.toStdString();
-    }
-    if (control.kind == ControlKind::RadioBox && number == radio::Checked) {
-        return static_cast<const QRadioButton&>(*control.widget).isChecked();
-    }
+    if (std::optional<PropertyValue> live = kindWidgets(control.kind).readLive(control, number)) return *live;
     auto it = control.values.find(number);
     if (it == control.values.end()) return 0;  // a font or an unmodelled look property
     return it->second;
@@ -286,7 +304,7 @@ void writeKindProperty(LiveControl& control, int number, const PropertyValue& va
     auto it = control.values.find(number);
     if (it == control.values.end()) return;  // fonts and unmodelled properties are not written
     it->second = convertLike(it->second, value);
-    apply(control, number);
+    kindWidgets(control.kind).apply(control, number);
 }
 
 }  // namespace lanzhou::forms::qt

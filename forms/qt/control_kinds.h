@@ -1,6 +1,10 @@
 #pragma once
-// One creation function per control kind and the kind properties by number:
-// how each is applied to the live widget and read back from it.
+// The control kinds on Qt, one row per kind: how its widget is created, how
+// a kind property is applied and read back, how its wiring reach the
+// toolkit and how assistive tools name it.
+
+#include <functional>
+#include <optional>
 
 #include <QWidget>
 
@@ -9,8 +13,30 @@
 
 namespace lanzhou::forms::qt {
 
-// Whether the kind has a property of this number (8 and up).
-bool kindHasProperty(ControlKind kind, int number);
+// Where the wiring of a control's widget go.
+struct ControlSignals {
+    std::function<void(UnitId unit, int event)> raise;
+    std::function<void(UnitId box)> radioChecked;  // the user checked this radio box
+};
+
+// How a control gets its accessible name: from its own caption (Qt's way),
+// from the caption next to it, or, showing no text at all, from its name.
+enum class AccessibleNaming { OwnCaption, NeighbourCaption, OwnName };
+
+struct ControlKindWidgets {
+    ControlKind kind;
+    QWidget* (*create)(QWidget* parent);
+    void (*apply)(LiveControl& control, int number);
+    // What the fresh widget needs beyond the stored values.
+    void (*settle)(LiveControl& control);
+    // The live state where the user can change it; nullopt: the value last written.
+    std::optional<PropertyValue> (*readLive)(const LiveControl& control, int number);
+    void (*connect)(LiveControl& control, const ControlSignals& wiring);
+    AccessibleNaming naming;
+};
+
+// The row of a kind; every ControlKind has one.
+const ControlKindWidgets& kindWidgets(ControlKind kind);
 
 // Creates the control's widget in `parent` at its stored place, with its kind
 // properties, font, Visible and Disabled from the definition, and fills
@@ -23,11 +49,5 @@ PropertyValue readKindProperty(const LiveControl& control, int number);
 
 // Stores the value (converted to the property's type) and applies it.
 void writeKindProperty(LiveControl& control, int number, const PropertyValue& value);
-
-// Conversions between the value types, as loose as the handlers' own reads.
-bool toBool(const PropertyValue& value);
-int toInt(const PropertyValue& value);
-std::string toText(const PropertyValue& value);
-QString toQString(const std::string& text);
 
 }  // namespace lanzhou::forms::qt

@@ -1,6 +1,7 @@
 #include "forms/qt/live_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 
 namespace lanzhou::forms::qt {
@@ -44,6 +45,20 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // The toolkit decides when the widget goes away.
     event->ignore();
     if (onCloseRequest) onCloseRequest();
+}
+
+// Raising a top-level window means nothing where there is no window stack
+// (the offscreen platform of the tests), and Qt warns about it there.
+void raiseWindow(QWidget& window) {
+    static const bool stacked = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                QGuiApplication::platformName() != QLatin1String("minimal");
+    if (stacked) window.raise();
+    window.activateWindow();
+}
+
+void bringToFront(FormWindow& window) {
+    if (window.isMinimized()) window.showNormal();
+    raiseWindow(window);
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {

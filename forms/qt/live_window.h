@@ -9,7 +9,6 @@
 #include <string>
 #include <unordered_map>
 
-#include <QPointer>
 #include <QWidget>
 
 #include "forms/form_definition.h"
@@ -51,10 +50,16 @@ private:
     QMenuBar* menuBar_ = nullptr;
 };
 
+// Brings a top-level window to the front and activates it.
+void raiseWindow(QWidget& window);
+
+// Restores a minimised window, then raises it.
+void bringToFront(FormWindow& window);
+
 struct LiveControl {
-    UnitId id = 0;
+    UnitId id{};
     ControlKind kind = ControlKind::Label;
-    UnitId parent = 0;  // 0: the client area
+    UnitId parent{};  // 0: the client area
     QWidget* widget = nullptr;
     std::map<int, PropertyValue> values;  // the kind properties as last written
     std::string tag;

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "forms/qt/control_kinds.h"
+#include "forms/qt/property_values.h"
 
 namespace lanzhou::forms::qt {
 

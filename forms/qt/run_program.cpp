@@ -183,7 +183,8 @@ public:
 
 }  // namespace
 
-int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup) {
+int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup,
+               std::string_view defaultIcon) {
     std::string problem;
     if (!displayUsable(problem)) {
         std::fprintf(stderr, "lanzhou-math: %s\n", problem.c_str());
@@ -192,7 +193,7 @@ int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& h
     std::optional<StartupMessages> startupMessages(std::in_place);
     QApplication application(argc, argv);
     startupMessages.reset();
-    QtToolkit toolkit(store, handlers);
+    QtToolkit toolkit(store, handlers, defaultIcon);
     toolkit.loadStartupWindow(startup);
     return toolkit.runEventLoop();
 }

@@ -3,6 +3,7 @@
 // toolkit, load the start-up window and run until the last window is gone.
 
 #include <string>
+#include <string_view>
 
 #include "forms/definition_store.h"
 #include "forms/handler_registry.h"
@@ -19,6 +20,8 @@ bool displayUsable(std::string& problem);
 // Returns the exit code: 0 once the last window is gone; 255 (-1) with one
 // line on stderr when no display can be opened. A start-up window that
 // cannot be created is the fatal toolkit error (exit code 255 as well).
-int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup);
+// `defaultIcon` is the toolkit's icon for windows without one of their own.
+int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup,
+               std::string_view defaultIcon);
 
 }  // namespace lanzhou::forms::qt

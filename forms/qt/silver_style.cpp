@@ -1,150 +1,17 @@
 #include "forms/qt/silver_style.h"
 
 #include <QApplication>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
 #include "forms/qt/fonts.h"
+#include "forms/qt/silver_painting.h"
 
 namespace lanzhou::forms::qt {
 
-namespace {
-
-// The rest of the theme's colours, all drawn from the frame's blue-grey.
-constexpr QRgb buttonTop = qRgb(255, 255, 255);
-constexpr QRgb buttonBottom = qRgb(214, 213, 226);
-constexpr QRgb hoverBottom = qRgb(228, 227, 240);
-constexpr QRgb hoverOutline = qRgb(108, 106, 150);
-constexpr QRgb pressedTop = qRgb(200, 199, 215);
-constexpr QRgb pressedBottom = qRgb(234, 233, 242);
-constexpr QRgb editShadow = qRgb(226, 225, 234);  // inner top line of a sunken box
-constexpr QRgb highlight = qRgb(184, 183, 210);
-constexpr QRgb menuBase = qRgb(255, 255, 255);  // as Fusion fills menu items
-constexpr QRgb menuBarTop = qRgb(242, 242, 247);
-constexpr QRgb disabledText = qRgb(150, 149, 162);
-constexpr QRgb mark = qRgb(52, 50, 82);  // radio dot
-
-QColor colour(QRgb rgb) { return QColor::fromRgb(rgb); }
-
-// A rectangle for a one-pixel pen, so that the line lies on the pixels at the
-// rectangle's edge instead of straddling them.
-QRectF penRect(const QRect& r) { return QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5); }
-
-void drawButtonPanel(const QStyleOption* option, QPainter* painter) {
-    const bool enabled = option->state & QStyle::State_Enabled;
-    const bool down = option->state & (QStyle::State_Sunken | QStyle::State_On);
-    const bool hover = enabled && (option->state & QStyle::State_MouseOver);
-    const QRectF r = penRect(option->rect);
-
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    if (!enabled) {
-        fill.setColorAt(0, colour(silver::face).lighter(104));
-        fill.setColorAt(1, colour(silver::face));
-    } else if (down) {
-        fill.setColorAt(0, colour(pressedTop));
-        fill.setColorAt(1, colour(pressedBottom));
-    } else {
-        fill.setColorAt(0, colour(buttonTop));
-        fill.setColorAt(0.45, colour(hover ? buttonTop : qRgb(246, 246, 250)));
-        fill.setColorAt(1, colour(hover ? hoverBottom : buttonBottom));
-    }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(QPen(colour(!enabled ? silver::frame : hover ? hoverOutline : silver::outline), 1));
-    painter->setBrush(fill);
-    painter->drawRoundedRect(r, 2.5, 2.5);
-    if (enabled && !down) {
-        // A bright inner line under the top edge gives the face its lift.
-        painter->setPen(QPen(QColor(255, 255, 255, 200), 1));
-        painter->drawLine(QPointF(r.left() + 2, r.top() + 1), QPointF(r.right() - 2, r.top() + 1));
-    }
-    painter->restore();
-}
-
-void drawSunkenFrame(const QStyleOption* option, QPainter* painter) {
-    const bool enabled = option->state & QStyle::State_Enabled;
-    const QRect r = option->rect;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(colour(enabled ? silver::outline : silver::frame));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(r.adjusted(0, 0, -1, -1));
-    if (enabled) {
-        painter->setPen(colour(editShadow));
-        painter->drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-    }
-    painter->restore();
-}
-
-void drawRadioMark(const QStyleOption* option, QPainter* painter) {
-    const bool enabled = option->state & QStyle::State_Enabled;
-    const bool on = option->state & QStyle::State_On;
-    const bool hover = enabled && (option->state & QStyle::State_MouseOver);
-    const bool down = enabled && (option->state & QStyle::State_Sunken);
-    // A square of odd size keeps the circle centred on a pixel.
-    int side = qMin(option->rect.width(), option->rect.height());
-    if (side % 2 == 0) --side;
-    QRectF box(0, 0, side, side);
-    box.moveCenter(QRectF(option->rect).center());
-    box = QRectF(qRound(box.left()), qRound(box.top()), side, side);
-    const QRectF ring = box.adjusted(0.5, 0.5, -0.5, -0.5);
-
-    QLinearGradient fill(ring.topLeft(), ring.bottomRight());
-    fill.setColorAt(0, colour(down ? pressedTop : buttonBottom));
-    fill.setColorAt(0.6, colour(buttonTop));
-    if (!enabled) {
-        fill.setColorAt(0, colour(silver::face));
-        fill.setColorAt(1, colour(silver::face));
-    }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(QPen(colour(!enabled ? silver::frame : hover ? hoverOutline : silver::outline), 1));
-    painter->setBrush(fill);
-    painter->drawEllipse(ring);
-    if (on) {
-        const qreal dot = side * 0.18;
-        QRadialGradient shine(box.center() - QPointF(dot * 0.4, dot * 0.4), dot * 1.6);
-        shine.setColorAt(0, enabled ? QColor(120, 118, 160) : colour(silver::frame));
-        shine.setColorAt(1, enabled ? colour(mark) : colour(disabledText));
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(shine);
-        painter->drawEllipse(box.center(), dot + 0.5, dot + 0.5);
-    }
-    painter->restore();
-}
-
-void drawGroupFrame(const QStyleOption* option, QPainter* painter) {
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    const bool flat = frame && (frame->features & QStyleOptionFrame::Flat);
-    painter->save();
-    painter->setPen(QPen(colour(silver::frame), 1));
-    painter->setBrush(Qt::NoBrush);
-    if (flat) {
-        painter->drawLine(option->rect.topLeft(), option->rect.topRight());
-    } else {
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->drawRoundedRect(penRect(option->rect), 3, 3);
-    }
-    painter->restore();
-}
-
-// Space kept clear of the frame line on each side of a group box caption,
-// and the caption's distance from the frame's end.
-constexpr int captionPadding = 2;
-constexpr int captionIndent = 6;
-
-void drawMenuBarBackground(const QRect& area, const QRect& whole, QPainter* painter) {
-    QLinearGradient fill(whole.topLeft(), whole.bottomLeft());
-    fill.setColorAt(0, colour(menuBarTop));
-    fill.setColorAt(1, colour(silver::face));
-    painter->fillRect(area, fill);
-}
-
-}  // namespace
+using namespace silver;
 
 QPalette silverPalette() {
     const QColor face = colour(silver::face);
@@ -194,14 +61,7 @@ void SilverStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;  // the panel draws its own edge
     case PE_FrameFocusRect:
         if (widget && widget->inherits("QAbstractButton")) {
-            // A dotted line inside the button, clear of its shaded edge.
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            QPen pen(colour(qRgb(70, 70, 96)), 1, Qt::DotLine);
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-            painter->restore();
+            drawButtonFocus(option, painter);
             return;
         }
         break;
@@ -223,21 +83,10 @@ void SilverStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     case PE_FrameMenu:
     case PE_FrameWindow:
-        painter->save();
-        painter->setPen(colour(silver::outline));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->setPen(colour(silver::frame));
-        painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
-        painter->restore();
+        drawWindowFrame(option, painter);
         return;
     case PE_PanelMenu:
-        // Fusion draws a popup's border with its panel, so this one does too.
-        painter->save();
-        painter->setPen(colour(silver::outline));
-        painter->setBrush(colour(menuBase));
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
+        drawMenuPanel(option, painter);
         return;
     case PE_PanelMenuBar:
         return;  // painted with the bar's items
@@ -322,24 +171,12 @@ void SilverStyle::drawControl(ControlElement element, const QStyleOption* option
     switch (element) {
     case CE_MenuBarEmptyArea:
         drawMenuBarBackground(option->rect, widget ? widget->rect() : option->rect, painter);
-        painter->save();
-        painter->setPen(colour(silver::frame));
-        painter->drawLine(option->rect.bottomLeft(), option->rect.bottomRight());
-        painter->restore();
+        drawMenuBarBottomLine(option->rect, painter);
         return;
     case CE_MenuItem:
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
             item && item->menuItemType == QStyleOptionMenuItem::Separator) {
-            // An etched line: the frame colour over a white one.
-            const QRect r = item->rect;
-            const int y = r.center().y();
-            painter->save();
-            painter->fillRect(r, colour(menuBase));
-            painter->setPen(colour(silver::frame));
-            painter->drawLine(r.left() + 4, y, r.right() - 4, y);
-            painter->setPen(colour(buttonTop));
-            painter->drawLine(r.left() + 4, y + 1, r.right() - 4, y + 1);
-            painter->restore();
+            drawMenuSeparator(*item, painter);
             return;
         }
         break;
@@ -359,11 +196,7 @@ void SilverStyle::drawControl(ControlElement element, const QStyleOption* option
                 painter->drawRoundedRect(r, 2, 2);
                 painter->restore();
             }
-            // The bar's bottom line runs under its items too.
-            painter->save();
-            painter->setPen(colour(silver::frame));
-            painter->drawLine(whole.left(), whole.bottom(), whole.right(), whole.bottom());
-            painter->restore();
+            drawMenuBarBottomLine(whole, painter);  // the bar's bottom line runs under its items too
             int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
             if (!proxy()->styleHint(SH_UnderlineShortcut, item, widget)) flags |= Qt::TextHideMnemonic;
             proxy()->drawItemText(painter, item->rect, flags, item->palette, enabled, item->text,

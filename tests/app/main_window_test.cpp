@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, StartsCentredWithTheTrayIconAndOnlyHideOffered) {
     EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(main->minimumSize(), main->maximumSize()) << "resizable";
 
-    QSystemTrayIcon* icon = toolkit().trayIcon(mainRef);
+    QSystemTrayIcon* icon = probe().trayIcon(mainRef);
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(icon->toolTip().toStdString(), "岚舟等差数列求和");
@@ -73,15 +73,15 @@ TEST_F(MainWindowTest, BothUnderConstructionButtonsShowTheSameMessageAndNothingE
               "制作中，有建议者请发送到我的邮箱（");
     for (forms::UnitId button : {units::MainWindow::待添加, units::MainWindow::待添加1}) {
         bool blockedMeanwhile = false;
-        whenMessageBox([&](const std::string&) { blockedMeanwhile = toolkit().isInputBlocked(mainRef); });
+        whenMessageBox([&](const std::string&) { blockedMeanwhile = probe().isInputBlocked(mainRef); });
         click(mainRef, button);
         EXPECT_TRUE(blockedMeanwhile) << "the message box does not block MainWindow";
     }
     EXPECT_EQ(messageBoxTexts(), (Strings{expected, expected}));
     EXPECT_EQ(shownWindows().size(), 1u);
     EXPECT_TRUE(mainShown());
-    EXPECT_FALSE(toolkit().isInputBlocked(mainRef));
-    EXPECT_EQ(toolkit().openWindowCount(), 1);
+    EXPECT_FALSE(probe().isInputBlocked(mainRef));
+    EXPECT_EQ(probe().openWindowCount(), 1);
 }
 
 // The two ways into each tool window: a button or a menu entry.
@@ -95,11 +95,11 @@ struct OpenCase {
 
 const OpenCase openCases[] = {
     {"button 等差数列求和", units::MainWindow::等差数列求和, "", "", units::ProgressionMenuWindow::window},
-    {"menuProgression", 0, "功能（&G）", "等差数列求和（&D）", units::ProgressionMenuWindow::window},
+    {"menuProgression", forms::noUnit, "功能（&G）", "等差数列求和（&D）", units::ProgressionMenuWindow::window},
     {"button 图形", units::MainWindow::图形, "", "", units::FigureKindWindow::window},
-    {"menuFigures", 0, "功能（&G）", "图形（&T）", units::FigureKindWindow::window},
-    {"menuFormula", 0, "帮助（&B）", "等差数列公式（&D）", units::FormulaWindow::window},
-    {"menuAbout", 0, "帮助（&B）", "关于（&G）", units::AboutWindow::window},
+    {"menuFigures", forms::noUnit, "功能（&G）", "图形（&T）", units::FigureKindWindow::window},
+    {"menuFormula", forms::noUnit, "帮助（&B）", "等差数列公式（&D）", units::FormulaWindow::window},
+    {"menuAbout", forms::noUnit, "帮助（&B）", "关于（&G）", units::AboutWindow::window},
 };
 
 TEST_F(MainWindowTest, OpenCommandsOpenTheirWindowModallyAndMainWindowComesBack) {
@@ -109,19 +109,19 @@ TEST_F(MainWindowTest, OpenCommandsOpenTheirWindowModallyAndMainWindowComesBack)
         bool ranInside = false;
         whenShown(c.target, [&] {
             ranInside = true;
-            EXPECT_TRUE(toolkit().isOpen(c.target));
+            EXPECT_TRUE(probe().isOpen(c.target));
             EXPECT_TRUE(window(c.target) && window(c.target)->isVisible());
-            EXPECT_TRUE(toolkit().isInputBlocked(mainRef)) << "MainWindow still takes input";
-            EXPECT_FALSE(toolkit().isInputBlocked(c.target));
-            EXPECT_GE(toolkit().nestedLoopDepth(), 1);
+            EXPECT_TRUE(probe().isInputBlocked(mainRef)) << "MainWindow still takes input";
+            EXPECT_FALSE(probe().isInputBlocked(c.target));
+            EXPECT_GE(probe().nestedLoopDepth(), 1);
             closeWindow(c.target);
         });
-        if (c.button) click(mainRef, c.button);
+        if (c.button != forms::noUnit) click(mainRef, c.button);
         else chooseFromMenuBar(c.title, c.entry);
         // The command returns only once its window has gone.
         EXPECT_TRUE(ranInside) << "the window did not open, or the command did not wait for it";
-        EXPECT_FALSE(toolkit().isOpen(c.target));
-        EXPECT_FALSE(toolkit().isInputBlocked(mainRef));
+        EXPECT_FALSE(probe().isOpen(c.target));
+        EXPECT_FALSE(probe().isInputBlocked(mainRef));
         ASSERT_FALSE(shownWindows().empty());
         EXPECT_EQ(shownWindows().back(), c.target);
     }
@@ -143,11 +143,11 @@ TEST_F(MainWindowTest, CloseBoxEscAndExitEndTheProgramAndRemoveTheIcon) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         start();
-        ASSERT_NE(toolkit().trayIcon(mainRef), nullptr);
+        ASSERT_NE(probe().trayIcon(mainRef), nullptr);
         closeEverythingLater(3000);
         EXPECT_EQ(runUntilEnd(c.act), 0);
-        EXPECT_EQ(toolkit().openWindowCount(), 0);
-        EXPECT_EQ(toolkit().trayIcon(mainRef), nullptr) << "the tray icon stayed";
+        EXPECT_EQ(probe().openWindowCount(), 0);
+        EXPECT_EQ(probe().trayIcon(mainRef), nullptr) << "the tray icon stayed";
         testsupport::processEvents();
         EXPECT_EQ(visibleTopLevels(), 0);
     }
@@ -159,8 +159,8 @@ TEST_F(MainWindowTest, ExitWhileHiddenEndsTheProgram) {
     ASSERT_FALSE(mainShown());
     closeEverythingLater(3000);
     EXPECT_EQ(runUntilEnd([this] { chooseFromTray("退出（&T）"); }), 0);
-    EXPECT_EQ(toolkit().openWindowCount(), 0);
-    EXPECT_EQ(toolkit().trayIcon(mainRef), nullptr);
+    EXPECT_EQ(probe().openWindowCount(), 0);
+    EXPECT_EQ(probe().trayIcon(mainRef), nullptr);
 }
 
 }  // namespace

@@ -88,19 +88,19 @@ int ProgramTest::runUntilEnd(std::function<void()> first) {
 
 std::vector<std::string> ProgramTest::menuBarTitles() {
     std::vector<std::string> titles;
-    if (QMenuBar* bar = toolkit().menuBar(mainRef))
+    if (QMenuBar* bar = probe().menuBar(mainRef))
         for (QAction* action : bar->actions())
             if (action->isVisible()) titles.push_back(action->text().toStdString());
     return titles;
 }
 
 std::vector<std::string> ProgramTest::menuBarEntries(const std::string& title) {
-    QMenu* menu = menuOf(toolkit().menuBar(mainRef), title);
+    QMenu* menu = menuOf(probe().menuBar(mainRef), title);
     return menu ? captionsOf(*menu) : std::vector<std::string>{"<no menu " + title + ">"};
 }
 
 void ProgramTest::chooseFromMenuBar(const std::string& title, const std::string& entry) {
-    QMenu* menu = menuOf(toolkit().menuBar(mainRef), title);
+    QMenu* menu = menuOf(probe().menuBar(mainRef), title);
     ASSERT_NE(menu, nullptr) << title;
     for (QAction* action : menu->actions()) {
         if (action->isVisible() && action->text() == qs(entry)) {
@@ -113,8 +113,8 @@ void ProgramTest::chooseFromMenuBar(const std::string& title, const std::string&
 }
 
 void ProgramTest::tray(QSystemTrayIcon::ActivationReason reason) {
-    ASSERT_NE(toolkit().trayIcon(mainRef), nullptr) << "no tray icon";
-    toolkit().simulateTrayActivation(mainRef, reason);
+    ASSERT_NE(probe().trayIcon(mainRef), nullptr) << "no tray icon";
+    probe().simulateTrayActivation(mainRef, reason);
 }
 
 void ProgramTest::rightClickTray(std::function<void(QMenu&)> step) {
@@ -135,10 +135,10 @@ bool ProgramTest::mainShown() {
 void ProgramTest::closeEverythingLater(int delayMs) {
     testsupport::runSoon(
         [this] {
-            if (toolkit().openWindowCount() == 0) return;
+            if (probe().openWindowCount() == 0) return;
             std::string open;
             for (const forms::FormDefinition& definition : store().windows())
-                if (toolkit().isOpen(definition.ref())) open += " " + definition.name;
+                if (probe().isOpen(definition.ref())) open += " " + definition.name;
             ADD_FAILURE() << "still open:" << open << "; closing them";
             // The close box, as the user would: the innermost first.
             for (auto it = shownWindows().rbegin(); it != shownWindows().rend(); ++it) closeWindow(*it);

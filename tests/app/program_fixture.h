@@ -8,7 +8,7 @@
 #include <QSystemTrayIcon>
 
 #include "forms/units.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
 
 class QAction;
 
@@ -17,7 +17,7 @@ namespace lanzhou::app::testing {
 namespace main_window = forms::units::MainWindow;
 inline constexpr forms::WindowRef mainRef = main_window::window;
 
-class ProgramTest : public testsupport::ToolkitTest {
+class ProgramTest : public testsupport::ProgramToolkitTest {
 protected:
     void registerHandlers(forms::HandlerRegistry& registry) override;
 

@@ -91,7 +91,7 @@ protected:
         const forms::Handler* handler = registry.find(id);
         EXPECT_NE(handler, nullptr) << id;
         if (handler) {
-            forms::EventContext context{units::MainWindow::window, 0, 0, arg1, 0};
+            forms::EventContext context{units::MainWindow::window, forms::noUnit, 0, arg1, 0};
             EXPECT_EQ((*handler)(toolkit, context), std::nullopt) << id;
         }
         return toolkit.calls;

@@ -151,7 +151,7 @@ TEST_F(TrayTest, WhileAToolWindowIsOpenThePopupStillWorks) {
     int progressionShown = 0;
     bool figuresOpenedOnTop = false;
     whenShown(figures, [&] {
-        figuresOpenedOnTop = toolkit().isOpen(progression) && toolkit().isInputBlocked(progression);
+        figuresOpenedOnTop = probe().isOpen(progression) && probe().isInputBlocked(progression);
         closeWindow(figures);
     });
     whenShown(progression, [&] {
@@ -169,7 +169,7 @@ TEST_F(TrayTest, WhileAToolWindowIsOpenThePopupStillWorks) {
         if (shown == progression) ++progressionShown;
     EXPECT_EQ(progressionShown, 1);
     EXPECT_TRUE(figuresOpenedOnTop);
-    EXPECT_FALSE(toolkit().isInputBlocked(mainRef));
+    EXPECT_FALSE(probe().isInputBlocked(mainRef));
 }
 
 // 退出 chosen from the tray while tool windows are open: the whole program
@@ -189,8 +189,8 @@ const OpenChain chains[] = {
     {"a calculator over the chooser", false, false,
      {units::ProgressionMenuWindow::window, units::SumWindow::window}, units::MainWindow::等差数列求和,
      {units::ProgressionMenuWindow::求和}},
-    {"the about window", false, false, {units::AboutWindow::window}, 0, {}},
-    {"hidden, the figure chooser opened from the tray", true, true, {units::FigureKindWindow::window}, 0, {}},
+    {"the about window", false, false, {units::AboutWindow::window}, forms::noUnit, {}},
+    {"hidden, the figure chooser opened from the tray", true, true, {units::FigureKindWindow::window}, forms::noUnit, {}},
 };
 
 TEST_F(TrayTest, ExitFromTheTrayWithToolWindowsOpenEndsEverything) {
@@ -213,17 +213,17 @@ TEST_F(TrayTest, ExitFromTheTrayWithToolWindowsOpenEndsEverything) {
         closeEverythingLater(3000);
         const int code = runUntilEnd([&] {
             if (chain.fromTray) chooseFromTray("图形（&T）");
-            else if (chain.firstButton) click(mainRef, chain.firstButton);
+            else if (chain.firstButton != forms::noUnit) click(mainRef, chain.firstButton);
             else chooseFromMenuBar("帮助（&B）", "关于（&G）");
             // The open command returns once its window is gone; the program
             // has ended by then.
-            endedInside = toolkit().openWindowCount() == 0;
+            endedInside = probe().openWindowCount() == 0;
         });
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(endedInside) << "windows left when the open command returned";
-        EXPECT_EQ(toolkit().openWindowCount(), 0);
-        EXPECT_EQ(toolkit().trayIcon(mainRef), nullptr);
-        EXPECT_EQ(toolkit().nestedLoopDepth(), 0);
+        EXPECT_EQ(probe().openWindowCount(), 0);
+        EXPECT_EQ(probe().trayIcon(mainRef), nullptr);
+        EXPECT_EQ(probe().nestedLoopDepth(), 0);
         testsupport::processEvents();
         EXPECT_EQ(visibleTopLevels(), 0);
     }

@@ -18,7 +18,7 @@
 #include "forms/definition_store.h"
 #include "forms/properties.h"
 #include "forms/units.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ std::string accessibleName(QWidget* widget) {
     return face->text(QAccessible::Name).trimmed().toStdString();
 }
 
-class AccessibleNamesTest : public testsupport::ToolkitTest,
+class AccessibleNamesTest : public testsupport::ProgramToolkitTest,
                             public ::testing::WithParamInterface<std::string> {
 protected:
     const forms::FormDefinition& definition() {
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(ProgramWindows, AccessibleNamesTest,
 
 // A label whose caption changes renames the box below it: selecting the
 // triangle turns 长 into 底.
-class RelabelledBoxTest : public testsupport::ToolkitTest {};
+class RelabelledBoxTest : public testsupport::ProgramToolkitTest {};
 
 TEST_F(RelabelledBoxTest, EditBoxFollowsItsLabel) {
     namespace pf = forms::units::PlaneFigureWindow;

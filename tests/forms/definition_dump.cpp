@@ -11,9 +11,10 @@ namespace lanzhou::forms::testing {
 
 namespace {
 
-std::string hex(std::uint32_t value) {
+template <typename Id>
+std::string hex(Id id) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%08x", value);
+    std::snprintf(buffer, sizeof buffer, "0x%08x", raw(id));
     return buffer;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/definition_store.h"
+#include "forms/definitions/program_windows.h"
 #include "forms/settings.h"
 #include "tests/forms/definition_dump.h"
 
@@ -96,7 +97,7 @@ std::string lineDiff(const std::vector<std::string>& expected, const std::vector
 
 std::vector<std::string> windowNames() {
     std::vector<std::string> names;
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     for (const FormDefinition& form : store.windows()) names.push_back(form.name);
     return names;
 }
@@ -104,7 +105,7 @@ std::vector<std::string> windowNames() {
 class DefinitionGoldenTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DefinitionGoldenTest, DumpMatchesExpectedFile) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     const FormDefinition* form = nullptr;
     for (const FormDefinition& candidate : store.windows()) {
         if (candidate.name == GetParam()) form = &candidate;

@@ -2,9 +2,11 @@
 
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "forms/definition_store.h"
+#include "forms/definitions/program_windows.h"
 #include "forms/handler_ids.h"
 #include "forms/units.h"
 
@@ -19,18 +21,18 @@ struct WindowRow {
 
 TEST(DefinitionStoreTest, HoldsTheTenWindowsInStoreOrder) {
     const WindowRow expected[] = {
-        {"MainWindow", 0x52010001, 0x06010000},
-        {"SumWindow", 0x5201000e, 0x0601000d},
-        {"FirstTermWindow", 0x52010010, 0x0601000f},
-        {"LastTermWindow", 0x52010014, 0x06010013},
-        {"AboutWindow", 0x5201007e, 0x0601007d},
-        {"FormulaWindow", 0x52010087, 0x06010086},
-        {"ProgressionMenuWindow", 0x52010150, 0x0601014f},
-        {"SolidFigureWindow", 0x52010172, 0x06010171},
-        {"FigureKindWindow", 0x5201017b, 0x0601017a},
-        {"PlaneFigureWindow", 0x520101d3, 0x060101d4},
+        {"MainWindow", WindowId{0x52010001}, UnitId{0x06010000}},
+        {"SumWindow", WindowId{0x5201000e}, UnitId{0x0601000d}},
+        {"FirstTermWindow", WindowId{0x52010010}, UnitId{0x0601000f}},
+        {"LastTermWindow", WindowId{0x52010014}, UnitId{0x06010013}},
+        {"AboutWindow", WindowId{0x5201007e}, UnitId{0x0601007d}},
+        {"FormulaWindow", WindowId{0x52010087}, UnitId{0x06010086}},
+        {"ProgressionMenuWindow", WindowId{0x52010150}, UnitId{0x0601014f}},
+        {"SolidFigureWindow", WindowId{0x52010172}, UnitId{0x06010171}},
+        {"FigureKindWindow", WindowId{0x5201017b}, UnitId{0x0601017a}},
+        {"PlaneFigureWindow", WindowId{0x520101d3}, UnitId{0x060101d4}},
     };
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     ASSERT_EQ(store.windows().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -43,10 +45,10 @@ TEST(DefinitionStoreTest, HoldsTheTenWindowsInStoreOrder) {
 }
 
 TEST(DefinitionStoreTest, WindowIdsAndEveryUnitIdFollowTheScheme) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     for (const FormDefinition& form : store.windows()) {
         SCOPED_TRACE(form.name);
-        EXPECT_EQ(form.id >> 16, 0x5201u);
+        EXPECT_EQ(raw(form.id) >> 16, 0x5201u);
         EXPECT_EQ(categoryOf(form.unit), UnitCategory::Window);
         for (const MenuItemDef& item : form.menu) EXPECT_EQ(categoryOf(item.id), UnitCategory::MenuItem) << item.name;
         for (const ControlDef& control : form.controls) {
@@ -56,7 +58,7 @@ TEST(DefinitionStoreTest, WindowIdsAndEveryUnitIdFollowTheScheme) {
 }
 
 TEST(DefinitionStoreTest, UnitIdsAreUniqueInTheWholeProgram) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     std::set<UnitId> seen;
     std::set<WindowId> windows;
     auto unique = [&seen](UnitId unit) { return seen.insert(unit).second; };
@@ -71,7 +73,7 @@ TEST(DefinitionStoreTest, UnitIdsAreUniqueInTheWholeProgram) {
 }
 
 TEST(DefinitionStoreTest, ControlNamesAreUniqueWithinEachWindow) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     for (const FormDefinition& form : store.windows()) {
         std::set<std::string> names;
         for (const ControlDef& control : form.controls) {
@@ -81,7 +83,7 @@ TEST(DefinitionStoreTest, ControlNamesAreUniqueWithinEachWindow) {
 }
 
 TEST(DefinitionStoreTest, ParentsAreContainersOfTheSameWindow) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     for (const FormDefinition& form : store.windows()) {
         for (const ControlDef& control : form.controls) {
             if (!control.parent) continue;
@@ -112,7 +114,7 @@ TEST(DefinitionStoreTest, EveryHandlerIdIsBound) {
         handlers::choosePlane, handlers::aboutCreated, handlers::formulaCreated, handlers::formulaLinkChanged,
     };
     std::set<std::string> bound;
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     for (const FormDefinition& form : store.windows()) {
         for (const EventBinding& binding : form.events) bound.insert(binding.handler);
         for (const MenuItemDef& item : form.menu) {
@@ -127,21 +129,23 @@ TEST(DefinitionStoreTest, EveryHandlerIdIsBound) {
 }
 
 TEST(DefinitionStoreTest, FindsWindowsByWindowIdOnly) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     const FormDefinition* sum = store.find(units::SumWindow::window.window);
     ASSERT_NE(sum, nullptr);
     EXPECT_EQ(sum->name, "SumWindow");
-    EXPECT_EQ(store.find(units::SumWindow::window.unit), nullptr);
-    EXPECT_EQ(store.find(0x52010002), nullptr);
+    // A window's own unit is no window id, even with its number.
+    static_assert(!std::is_convertible_v<UnitId, WindowId> && !std::is_convertible_v<WindowId, UnitId>);
+    EXPECT_EQ(store.find(WindowId{raw(units::SumWindow::window.unit)}), nullptr);
+    EXPECT_EQ(store.find(WindowId{0x52010002}), nullptr);
 }
 
 TEST(DefinitionStoreTest, FindsControlsAndMenuItemsWithinTheirWindow) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     const ControlDef* result = store.findControl(units::SumWindow::window.window, units::SumWindow::编辑框4);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->name, "编辑框4");
     EXPECT_EQ(store.findControl(units::SumWindow::window.window, units::MainWindow::图形), nullptr);
-    EXPECT_EQ(store.findControl(0x52010002, units::SumWindow::编辑框4), nullptr);
+    EXPECT_EQ(store.findControl(WindowId{0x52010002}, units::SumWindow::编辑框4), nullptr);
 
     const MenuItemDef* exit = store.findMenuItem(units::MainWindow::window.window, units::MainWindow::menuExit);
     ASSERT_NE(exit, nullptr);
@@ -151,7 +155,7 @@ TEST(DefinitionStoreTest, FindsControlsAndMenuItemsWithinTheirWindow) {
 }
 
 TEST(DefinitionStoreTest, FindsControlsByNameWithinTheirWindow) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     struct Case {
         WindowId window;
         const char* name;
@@ -170,11 +174,11 @@ TEST(DefinitionStoreTest, FindsControlsByNameWithinTheirWindow) {
         EXPECT_EQ(found->id, c.expected) << c.name;
     }
     EXPECT_EQ(store.findControlByName(units::SumWindow::window.window, "按钮2"), nullptr);
-    EXPECT_EQ(store.findControlByName(0x52010002, "按钮1"), nullptr);
+    EXPECT_EQ(store.findControlByName(WindowId{0x52010002}, "按钮1"), nullptr);
 }
 
 TEST(DefinitionStoreTest, MutableLookupsWriteIntoTheStore) {
-    DefinitionStore store = DefinitionStore::programWindows();
+    DefinitionStore store = definitions::programWindows();
     const WindowId main = units::MainWindow::window.window;
     store.findMenuItem(main, units::MainWindow::menuShow)->hidden = true;
     store.findControl(main, units::MainWindow::图形)->disabled = true;
@@ -185,7 +189,7 @@ TEST(DefinitionStoreTest, MutableLookupsWriteIntoTheStore) {
     EXPECT_TRUE(view.findControl(main, units::MainWindow::图形)->disabled);
     EXPECT_FALSE(view.find(main)->visible);
     // A fresh store is built from the definitions again.
-    EXPECT_FALSE(DefinitionStore::programWindows().findMenuItem(main, units::MainWindow::menuShow)->hidden);
+    EXPECT_FALSE(definitions::programWindows().findMenuItem(main, units::MainWindow::menuShow)->hidden);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "forms/definition_store.h"
+#include "forms/definitions/program_windows.h"
 #include "forms/units.h"
 
 namespace lanzhou::forms {
 namespace {
 
 std::vector<UnitId> programTabOrder(WindowRef window) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     const FormDefinition* form = store.find(window.window);
     return form == nullptr ? std::vector<UnitId>{} : tabOrder(*form);
 }
@@ -43,9 +46,16 @@ TEST(TabOrderTest, InformationWindowsHoldOnlyTheLinkBox) {
     EXPECT_EQ(programTabOrder(units::FormulaWindow::window), (std::vector<UnitId>{units::FormulaWindow::编辑框1}));
 }
 
-ControlDef stop(UnitId id, int tabOrder = 0) {
+// Small unit numbers keep the cases readable.
+std::vector<UnitId> ids(std::initializer_list<std::uint32_t> numbers) {
+    std::vector<UnitId> result;
+    for (std::uint32_t number : numbers) result.push_back(UnitId{number});
+    return result;
+}
+
+ControlDef stop(std::uint32_t number, int tabOrder = 0) {
     ControlDef control;
-    control.id = id;
+    control.id = UnitId{number};
     control.kind = ControlKind::Button;
     control.tabOrder = tabOrder;
     return control;
@@ -54,7 +64,7 @@ ControlDef stop(UnitId id, int tabOrder = 0) {
 TEST(TabOrderTest, SortsByNumberThenReverseDefinitionOrder) {
     FormDefinition form;
     form.controls = {stop(1, 2), stop(2), stop(3, 1), stop(4), stop(5, 1)};
-    EXPECT_EQ(tabOrder(form), (std::vector<UnitId>{4, 2, 5, 3, 1}));
+    EXPECT_EQ(tabOrder(form), ids({4, 2, 5, 3, 1}));
 }
 
 TEST(TabOrderTest, LeavesOutHiddenDisabledAndNonStops) {
@@ -63,7 +73,7 @@ TEST(TabOrderTest, LeavesOutHiddenDisabledAndNonStops) {
     form.controls[0].visible = false;
     form.controls[1].disabled = true;
     form.controls[2].tabStop = false;
-    EXPECT_EQ(tabOrder(form), (std::vector<UnitId>{4}));
+    EXPECT_EQ(tabOrder(form), ids({4}));
 }
 
 TEST(TabOrderTest, ChildrenOfHiddenOrDisabledContainersAreOutOfReach) {
@@ -73,21 +83,21 @@ TEST(TabOrderTest, ChildrenOfHiddenOrDisabledContainersAreOutOfReach) {
     hiddenBox.tabStop = false;
     hiddenBox.visible = false;
     ControlDef disabledBox = hiddenBox;
-    disabledBox.id = 11;
+    disabledBox.id = UnitId{11};
     disabledBox.visible = true;
     disabledBox.disabled = true;
     ControlDef frame = hiddenBox;
-    frame.id = 12;
+    frame.id = UnitId{12};
     frame.kind = ControlKind::ShapeBox;
     frame.visible = true;
     ControlDef nested = stop(4);
-    nested.parent = 10;  // hidden group box
+    nested.parent = UnitId{10};  // hidden group box
     ControlDef inDisabled = stop(5);
-    inDisabled.parent = 11;
+    inDisabled.parent = UnitId{11};
     ControlDef inFrame = stop(6);
-    inFrame.parent = 12;
+    inFrame.parent = UnitId{12};
     form.controls = {nested, inDisabled, inFrame, hiddenBox, disabledBox, frame};
-    EXPECT_EQ(tabOrder(form), (std::vector<UnitId>{6}));
+    EXPECT_EQ(tabOrder(form), ids({6}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/definition_store.h"
+#include "forms/definitions/program_windows.h"
 #include "forms/settings.h"
 #include "forms/units.h"
 
@@ -70,7 +71,7 @@ void expectLinesEqual(const std::vector<std::u32string>& actual, const std::vect
 }
 
 std::string kindText(WindowRef window, UnitId unit, int number) {
-    const DefinitionStore store = DefinitionStore::programWindows();
+    const DefinitionStore store = definitions::programWindows();
     const ControlDef* control = store.findControl(window.window, unit);
     if (control == nullptr) return "<no such control>";
     const PropertyValue value = kindProperty(*control, number);

@@ -19,7 +19,7 @@
 #include "forms/units.h"
 #include "forms/window_toolkit.h"
 #include "info/info_windows.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
 
 namespace lanzhou::info {
 namespace {
@@ -63,7 +63,7 @@ void expectLine(const std::u32string& actual, const std::u32string& expected, st
     }
 }
 
-class InfoWindowTest : public testsupport::ToolkitTest {
+class InfoWindowTest : public testsupport::ProgramToolkitTest {
 protected:
     void registerHandlers(forms::HandlerRegistry& registry) override { registerWindowHandlers(registry); }
 
@@ -75,8 +75,8 @@ protected:
     // The shared modal run, then the checks that the window left nothing behind.
     void inWindow(WindowRef window, std::function<void()> body) {
         ToolkitTest::inWindow(window, std::move(body));
-        EXPECT_FALSE(toolkit().isOpen(window));
-        EXPECT_FALSE(toolkit().isInputBlocked(units::MainWindow::window));
+        EXPECT_FALSE(probe().isOpen(window));
+        EXPECT_FALSE(probe().isInputBlocked(units::MainWindow::window));
     }
 
     std::u32string labelText(WindowRef window, forms::UnitId label) {
@@ -191,8 +191,8 @@ TEST_F(AboutWindowTest, AddressBoxLiesOverTheStretchOfLineFour) {
 TEST_F(AboutWindowTest, EscClosesItWhileTheAddressBoxHasTheFocus) {
     whenShown(about::window, [&] { pressKey(about::window, about::编辑框1, Qt::Key_Escape); });
     toolkit().loadWindow(about::window);
-    EXPECT_FALSE(toolkit().isOpen(about::window));
-    EXPECT_FALSE(toolkit().isInputBlocked(units::MainWindow::window));
+    EXPECT_FALSE(probe().isOpen(about::window));
+    EXPECT_FALSE(probe().isInputBlocked(units::MainWindow::window));
 }
 
 TEST_F(AboutWindowTest, CreatedSetsSilverStyle) {
@@ -237,8 +237,8 @@ TEST_F(FormulaWindowTest, LinkBoxIsReadOnlyWithItsLeadingSpaceAndOpensNothing) {
 TEST_F(FormulaWindowTest, EscClosesItWhileTheLinkBoxHasTheFocus) {
     whenShown(formula::window, [&] { pressKey(formula::window, formula::编辑框1, Qt::Key_Escape); });
     toolkit().loadWindow(formula::window);
-    EXPECT_FALSE(toolkit().isOpen(formula::window));
-    EXPECT_FALSE(toolkit().isInputBlocked(units::MainWindow::window));
+    EXPECT_FALSE(probe().isOpen(formula::window));
+    EXPECT_FALSE(probe().isInputBlocked(units::MainWindow::window));
 }
 
 TEST_F(FormulaWindowTest, CreatedSetsSilverStyle) {

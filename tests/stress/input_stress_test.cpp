@@ -167,7 +167,7 @@ TEST_F(InputStressTest, QueuedEnterPressesOnAnEmptyInputNeverStackPrompts) {
         for (int i = 0; i < presses; ++i) {
             whenMessageBox([&](const std::string&) {
                 ++prompts;
-                deepest = std::max(deepest, toolkit().nestedLoopDepth());
+                deepest = std::max(deepest, probe().nestedLoopDepth());
             });
         }
         testsupport::processEvents();

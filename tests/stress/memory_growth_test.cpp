@@ -69,7 +69,7 @@ TEST_F(MemoryGrowthTest, OpeningAndClosingEveryWindowAThousandTimesGrowsLessThan
         }
         closeWindow(app::testing::mainRef);
         testsupport::processEvents();
-        ASSERT_EQ(toolkit().openWindowCount(), 0);
+        ASSERT_EQ(probe().openWindowCount(), 0);
     };
     for (int i = 0; i < 20; ++i) round();
     expectBounded(growthDuring("window cycles", [&] {
@@ -123,7 +123,7 @@ TEST_F(MemoryGrowthTest, TenThousandComputationsGrowLessThan8MiB) {
     round(100);
     expectBounded(growthDuring("computations", [&] { round(each); }));
     EXPECT_GE(n, computations);
-    EXPECT_EQ(toolkit().openWindowCount(), 0);
+    EXPECT_EQ(probe().openWindowCount(), 0);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ protected:
     std::vector<forms::WindowRef> openTools() {
         std::vector<forms::WindowRef> open;
         for (const forms::WindowRef w : toolWindows)
-            if (toolkit().isOpen(w)) open.push_back(w);
+            if (probe().isOpen(w)) open.push_back(w);
         return open;
     }
 
@@ -76,12 +76,12 @@ protected:
         std::optional<forms::WindowRef> top;
         int unblocked = 0;
         for (const forms::WindowRef w : openTools()) {
-            if (!toolkit().isInputBlocked(w)) {
+            if (!probe().isInputBlocked(w)) {
                 top = w;
                 ++unblocked;
             }
         }
-        if (!toolkit().isInputBlocked(mainRef)) {
+        if (!probe().isInputBlocked(mainRef)) {
             top = mainRef;
             ++unblocked;
         }
@@ -90,15 +90,15 @@ protected:
     }
 
     void checkState() {
-        ASSERT_TRUE(toolkit().isOpen(mainRef)) << where();
+        ASSERT_TRUE(probe().isOpen(mainRef)) << where();
         const std::vector<forms::WindowRef> open = openTools();
-        EXPECT_EQ(toolkit().openWindowCount(), 1 + static_cast<int>(open.size())) << where();
+        EXPECT_EQ(probe().openWindowCount(), 1 + static_cast<int>(open.size())) << where();
         // Modal runs nest, one per open window, plus finished ones still on
         // the stack where a handler loaded a window after its own window had
         // been destroyed (the load carries out that request first): those go
         // when the window above them goes. They must not pile up towards the
         // few thousand levels at which the stack overflows.
-        const int depth = toolkit().nestedLoopDepth();
+        const int depth = probe().nestedLoopDepth();
         deepest_ = std::max(deepest_, depth);
         EXPECT_LE(depth, maxDepth) << where();
         const bool show = forms::readBool(toolkit(), mainRef, mw::menuShow, forms::menu::Visible);
@@ -131,7 +131,7 @@ protected:
     }
 
     std::string stateLine() {
-        auto& tk = toolkit();
+        auto& tk = probe();
         std::string line = "depth " + std::to_string(tk.nestedLoopDepth()) + ", open:";
         if (tk.isOpen(mainRef)) line += std::string(" MainWindow") + (tk.isInputBlocked(mainRef) ? "" : "*");
         for (const forms::WindowRef w : openTools())
@@ -191,8 +191,8 @@ protected:
     // window over the prompt, which is dismissed but returns only after it.
     bool settled() {
         if (QApplication::activePopupWidget()) return false;
-        int unblocked = !toolkit().isInputBlocked(mainRef);
-        for (const forms::WindowRef w : openTools()) unblocked += !toolkit().isInputBlocked(w);
+        int unblocked = !probe().isInputBlocked(mainRef);
+        for (const forms::WindowRef w : openTools()) unblocked += !probe().isInputBlocked(w);
         return unblocked == 1;
     }
 
@@ -250,11 +250,11 @@ protected:
 
     // Closes the window that takes input, one per turn, until none is left.
     void windDown() {
-        if (ended_ || toolkit().openWindowCount() == 0) return;
+        if (ended_ || probe().openWindowCount() == 0) return;
         // First 退出 is carried out: MainWindow goes, the tools stay.
-        if (!QApplication::activePopupWidget() && !toolkit().isOpen(mainRef)) {
+        if (!QApplication::activePopupWidget() && !probe().isOpen(mainRef)) {
             for (const forms::WindowRef w : openTools()) {
-                if (!toolkit().isInputBlocked(w)) {
+                if (!probe().isInputBlocked(w)) {
                     waits_ = 0;
                     testsupport::runSoon([this] { windDown(); });
                     closeWindow(w);
@@ -303,7 +303,7 @@ TEST_F(TraySoakTest, RandomTrayAndWindowStepsKeepTheProgramConsistent) {
     ended_ = true;
     EXPECT_EQ(status, 0);
     EXPECT_EQ(done_, steps_) << where();
-    EXPECT_EQ(toolkit().openWindowCount(), 0);
+    EXPECT_EQ(probe().openWindowCount(), 0);
     qInstallMessageHandler(previousHandler);
     std::printf("%d steps, seed %u, %zu windows shown, %zu prompts, deepest nesting %d\n", done_, seed_,
                 shownWindows().size(), messageBoxTexts().size(), deepest_);

@@ -1,5 +1,7 @@
 #include "tests/support/qt_harness.h"
 
+#include "tests/support/test_icon.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,15 +33,16 @@ void processEvents() {
 void ToolkitTest::SetUp() {
     store_ = std::make_unique<forms::DefinitionStore>(makeStore());
     registerHandlers(registry_);
-    toolkit_ = std::make_unique<forms::qt::QtToolkit>(*store_, registry_);
-    toolkit_->setWindowShownHook([this](forms::WindowRef shown) {
+    toolkit_ = std::make_unique<forms::qt::QtToolkit>(*store_, registry_, defaultIcon());
+    probe_ = std::make_unique<ToolkitProbe>(*toolkit_);
+    probe_->setWindowShownHook([this](forms::WindowRef shown) {
         shown_.push_back(shown);
         auto step = shownSteps_.find(shown.window);
         if (step == shownSteps_.end()) return;
         runSoon(std::move(step->second));
         shownSteps_.erase(step);
     });
-    toolkit_->setMessageBoxHook([this](const std::string& text) {
+    probe_->setMessageBoxHook([this](const std::string& text) {
         messageTexts_.push_back(text);
         std::function<void(const std::string&)> step;
         if (!messageSteps_.empty()) {
@@ -50,10 +53,10 @@ void ToolkitTest::SetUp() {
         runSoon([this, step = std::move(step), text, depth] {
             if (step) step(text);
             // Dismiss the box this step belongs to, not one opened by the step.
-            if (toolkit_->messageBoxWidget() && messageTexts_.size() >= depth) toolkit_->dismissMessageBox();
+            if (probe_->messageBoxWidget() && messageTexts_.size() >= depth) probe_->dismissMessageBox();
         });
     });
-    toolkit_->setPopupHook([this](QMenu& menu) {
+    probe_->setPopupHook([this](QMenu& menu) {
         std::function<void(QMenu&)> step;
         if (!popupSteps_.empty()) {
             step = std::move(popupSteps_.front());
@@ -65,27 +68,28 @@ void ToolkitTest::SetUp() {
 }
 
 void ToolkitTest::TearDown() {
+    probe_.reset();
     toolkit_.reset();
     processEvents();
 }
 
-forms::DefinitionStore ToolkitTest::makeStore() {
-    return forms::DefinitionStore::programWindows();
+std::string_view ToolkitTest::defaultIcon() {
+    return testIcon();
 }
 
 void ToolkitTest::registerHandlers(forms::HandlerRegistry&) {}
 
 QWidget* ToolkitTest::window(forms::WindowRef ref) const {
-    return toolkit_->windowWidget(ref);
+    return probe_->windowWidget(ref);
 }
 
 QWidget* ToolkitTest::widget(forms::WindowRef ref, forms::UnitId control) const {
-    return toolkit_->controlWidget(ref, control);
+    return probe_->controlWidget(ref, control);
 }
 
 void ToolkitTest::click(forms::WindowRef ref, forms::UnitId control, QPoint at) {
     QWidget* target = widget(ref, control);
-    ASSERT_NE(target, nullptr) << "no live control " << std::hex << control;
+    ASSERT_NE(target, nullptr) << "no live control " << std::hex << raw(control);
     if (at == QPoint(-1, -1)) at = target->rect().center();
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
 }
@@ -93,14 +97,14 @@ void ToolkitTest::click(forms::WindowRef ref, forms::UnitId control, QPoint at) 
 void ToolkitTest::pressKey(forms::WindowRef ref, forms::UnitId control, Qt::Key key,
                            Qt::KeyboardModifiers modifiers) {
     QWidget* target = widget(ref, control);
-    ASSERT_NE(target, nullptr) << "no live control " << std::hex << control;
+    ASSERT_NE(target, nullptr) << "no live control " << std::hex << raw(control);
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(target, key, modifiers);
 }
 
 void ToolkitTest::typeText(forms::WindowRef ref, forms::UnitId control, std::string_view text) {
     QWidget* target = widget(ref, control);
-    ASSERT_NE(target, nullptr) << "no live control " << std::hex << control;
+    ASSERT_NE(target, nullptr) << "no live control " << std::hex << raw(control);
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(target, QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
@@ -111,14 +115,14 @@ void ToolkitTest::closeWindow(forms::WindowRef ref) {
 
 forms::UnitId ToolkitTest::focusedControl(forms::WindowRef ref) const {
     QWidget* top = window(ref);
-    if (!top) return 0;
+    if (!top) return forms::noUnit;
     const QWidget* focus = top->focusWidget();
     const forms::FormDefinition* definition = store_->find(ref.window);
-    if (!focus || !definition) return 0;
+    if (!focus || !definition) return forms::noUnit;
     for (const forms::ControlDef& control : definition->controls) {
-        if (toolkit_->controlWidget(ref, control.id) == focus) return control.id;
+        if (probe_->controlWidget(ref, control.id) == focus) return control.id;
     }
-    return 0;
+    return forms::noUnit;
 }
 
 void ToolkitTest::whenShown(forms::WindowRef ref, std::function<void()> step) {
@@ -131,30 +135,6 @@ void ToolkitTest::inWindow(forms::WindowRef ref, std::function<void()> body) {
         closeWindow(ref);
     });
     toolkit_->loadWindow(ref);
-}
-
-std::size_t ToolkitTest::expectProgramBindingsResolve(std::initializer_list<forms::WindowRef> windows) {
-    const forms::DefinitionStore definitions = forms::DefinitionStore::programWindows();
-    std::size_t bindings = 0;
-    for (forms::WindowRef ref : windows) {
-        const forms::FormDefinition* form = definitions.find(ref.window);
-        if (form == nullptr) {
-            ADD_FAILURE() << "no definition for window " << ref.window;
-            continue;
-        }
-        SCOPED_TRACE(form->name);
-        for (const forms::EventBinding& binding : form->events) {
-            ++bindings;
-            EXPECT_NE(registry_.find(binding.handler), nullptr) << binding.handler;
-        }
-        for (const forms::ControlDef& control : form->controls) {
-            for (const forms::EventBinding& binding : control.events) {
-                ++bindings;
-                EXPECT_NE(registry_.find(binding.handler), nullptr) << control.name << " " << binding.handler;
-            }
-        }
-    }
-    return bindings;
 }
 
 void ToolkitTest::whenMessageBox(std::function<void(const std::string&)> step) {
@@ -175,7 +155,7 @@ std::vector<std::string> ToolkitTest::captionsOf(const QMenu& menu) {
 }
 
 bool ToolkitTest::choose(QMenu& menu, std::string_view caption) {
-    return forms::qt::QtToolkit::choosePopupEntry(menu, caption);
+    return ToolkitProbe::choosePopupEntry(menu, caption);
 }
 
 }  // namespace lanzhou::testsupport

@@ -24,6 +24,7 @@
 #include "forms/handler_registry.h"
 #include "forms/identifiers.h"
 #include "forms/qt/qt_toolkit.h"
+#include "tests/support/toolkit_probe.h"
 
 class QMenu;
 class QWidget;
@@ -46,16 +47,20 @@ void processEvents();
 void setWatchdogSeconds(int seconds);
 
 // A fixture with a definition store, a handler registry and a QtToolkit on
-// it. Override makeStore() for fixture definitions (default: the program's
-// ten windows) and registerHandlers() to bind handlers; both run in SetUp.
+// it. Override makeStore() with the definitions (ProgramToolkitTest has the
+// program's ten windows) and registerHandlers() to bind handlers; both run in
+// SetUp. defaultIcon() is the icon of windows without one (default: testIcon()).
 class ToolkitTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    virtual forms::DefinitionStore makeStore();
+    virtual forms::DefinitionStore makeStore() = 0;
+    virtual std::string_view defaultIcon();
     virtual void registerHandlers(forms::HandlerRegistry& registry);
 
     forms::qt::QtToolkit& toolkit() { return *toolkit_; }
+    // The toolkit's insides that tests look at.
+    ToolkitProbe& probe() { return *probe_; }
     forms::DefinitionStore& store() { return *store_; }
     forms::HandlerRegistry& handlers() { return registry_; }
 
@@ -93,15 +98,11 @@ protected:
     // Windows shown so far, in order.
     const std::vector<forms::WindowRef>& shownWindows() const { return shown_; }
 
-    // Expects every handler that the program's definitions of these windows
-    // bind (window and control events) to be registered; returns how many
-    // bindings it checked.
-    std::size_t expectProgramBindingsResolve(std::initializer_list<forms::WindowRef> windows);
-
 private:
     std::unique_ptr<forms::DefinitionStore> store_;
     forms::HandlerRegistry registry_;
     std::unique_ptr<forms::qt::QtToolkit> toolkit_;
+    std::unique_ptr<ToolkitProbe> probe_;
     std::multimap<forms::WindowId, std::function<void()>> shownSteps_;
     std::vector<std::function<void(const std::string&)>> messageSteps_;
     std::vector<std::function<void(QMenu&)>> popupSteps_;

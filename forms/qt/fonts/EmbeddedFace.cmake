@@ -22,7 +22,7 @@ if(fonttools_missing)
 endif()
 
 add_executable(lanzhou_fixed_texts ${CMAKE_CURRENT_LIST_DIR}/fixed_texts.cpp)
-target_link_libraries(lanzhou_fixed_texts PRIVATE lanzhou::options lanzhou::forms)
+target_link_libraries(lanzhou_fixed_texts PRIVATE lanzhou::options lanzhou::program_windows)
 
 file(GLOB text_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/app/*.cpp

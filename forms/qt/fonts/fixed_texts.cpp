@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "forms/definition_store.h"
+#include "forms/definitions/program_windows.h"
 #include "forms/settings.h"
 
 namespace {
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary);
-    const lanzhou::forms::DefinitionStore store = lanzhou::forms::DefinitionStore::programWindows();
+    const lanzhou::forms::DefinitionStore store = lanzhou::forms::definitions::programWindows();
     for (const lanzhou::forms::FormDefinition& window : store.windows()) {
         put(out, window.caption);
         for (const auto& item : window.menu) put(out, item.caption);

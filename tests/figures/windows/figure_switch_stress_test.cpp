@@ -46,7 +46,7 @@ protected:
         const auto here = reinterpret_cast<std::uintptr_t>(&marker);
         lowestFrame = std::min(lowestFrame, here);
         highestFrame = std::max(highestFrame, here);
-        maxLoopDepth = std::max(maxLoopDepth, toolkit().nestedLoopDepth());
+        maxLoopDepth = std::max(maxLoopDepth, probe().nestedLoopDepth());
         if (done == warmUp) residentAfterWarmUp = residentKiB();
 
         if (done == switches) {
@@ -94,10 +94,10 @@ TEST_F(FigureSwitchStressTest, TwentyThousandSwitchesKeepStackAndMemoryFlat) {
     EXPECT_LT(growthKiB, 8 * 1024);
 #endif
 
-    EXPECT_FALSE(toolkit().isOpen(plane::window));
-    EXPECT_FALSE(toolkit().isOpen(solid::window));
-    EXPECT_FALSE(toolkit().isInputBlocked(units::MainWindow::window));
-    EXPECT_EQ(toolkit().openWindowCount(), 1);
+    EXPECT_FALSE(probe().isOpen(plane::window));
+    EXPECT_FALSE(probe().isOpen(solid::window));
+    EXPECT_FALSE(probe().isInputBlocked(units::MainWindow::window));
+    EXPECT_EQ(probe().openWindowCount(), 1);
 }
 
 }  // namespace

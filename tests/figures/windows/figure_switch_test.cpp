@@ -28,7 +28,7 @@ using forms::WindowRef;
 // windows of the program are still open.
 class ShowWatcher : public QObject {
 public:
-    explicit ShowWatcher(forms::qt::QtToolkit& toolkit) : toolkit_(toolkit) { qApp->installEventFilter(this); }
+    explicit ShowWatcher(testsupport::ToolkitProbe& probe) : probe_(probe) { qApp->installEventFilter(this); }
     ~ShowWatcher() override { qApp->removeEventFilter(this); }
 
     struct Seen {
@@ -42,15 +42,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         for (WindowRef calculator : {plane::window, solid::window}) {
-            if (watched != toolkit_.windowWidget(calculator)) continue;
+            if (watched != probe_.windowWidget(calculator)) continue;
             const WindowRef other = calculator == plane::window ? solid::window : plane::window;
-            seen.push_back({calculator, toolkit_.isOpen(kind::window), toolkit_.isOpen(other)});
+            seen.push_back({calculator, probe_.isOpen(kind::window), probe_.isOpen(other)});
         }
         return false;
     }
 
 private:
-    forms::qt::QtToolkit& toolkit_;
+    testsupport::ToolkitProbe& probe_;
 };
 
 class FigureSwitchTest : public FigureWindowTest {
@@ -64,10 +64,10 @@ protected:
     void openChooser() { toolkit().loadWindow(kind::window); }
 
     void expectMainUsable() {
-        EXPECT_TRUE(toolkit().isOpen(units::MainWindow::window));
-        EXPECT_FALSE(toolkit().isInputBlocked(units::MainWindow::window));
+        EXPECT_TRUE(probe().isOpen(units::MainWindow::window));
+        EXPECT_FALSE(probe().isInputBlocked(units::MainWindow::window));
         EXPECT_TRUE(window(units::MainWindow::window)->isVisible());
-        EXPECT_EQ(toolkit().openWindowCount(), 1);
+        EXPECT_EQ(probe().openWindowCount(), 1);
     }
 
     void expectPlaneInitial() {
@@ -94,7 +94,7 @@ TEST_F(FigureSwitchTest, ChooserOpensWithNeitherCheckedAndClosingOpensNothing) {
     whenShown(kind::window, [&] {
         EXPECT_FALSE(checked(kind::window, kind::单选框1));
         EXPECT_FALSE(checked(kind::window, kind::单选框2));
-        EXPECT_TRUE(toolkit().isInputBlocked(units::MainWindow::window));
+        EXPECT_TRUE(probe().isInputBlocked(units::MainWindow::window));
         closeWindow(kind::window);
     });
     openChooser();
@@ -119,7 +119,7 @@ TEST_F(FigureSwitchTest, ChooserHandsOverToTheCalculatorAndIsGoneFirst) {
     };
     for (const HandOver& c : cases) {
         SCOPED_TRACE(c.name);
-        ShowWatcher watcher(toolkit());
+        ShowWatcher watcher(probe());
         const std::size_t shownBefore = shownWindows().size();
         whenShown(kind::window, [&] {
             if (c.byArrow) {
@@ -130,9 +130,9 @@ TEST_F(FigureSwitchTest, ChooserHandsOverToTheCalculatorAndIsGoneFirst) {
             }
         });
         whenShown(c.calculator, [&] {
-            EXPECT_FALSE(toolkit().isOpen(kind::window));
-            EXPECT_TRUE(toolkit().isInputBlocked(units::MainWindow::window));
-            EXPECT_EQ(toolkit().nestedLoopDepth(), 1);
+            EXPECT_FALSE(probe().isOpen(kind::window));
+            EXPECT_TRUE(probe().isInputBlocked(units::MainWindow::window));
+            EXPECT_EQ(probe().nestedLoopDepth(), 1);
             if (c.calculator == plane::window) expectPlaneInitial(); else expectSolidInitial();
             closeWindow(c.calculator);
         });
@@ -148,7 +148,7 @@ TEST_F(FigureSwitchTest, ChooserHandsOverToTheCalculatorAndIsGoneFirst) {
 }
 
 TEST_F(FigureSwitchTest, CalculatorsReplaceEachOtherAndStartAfresh) {
-    ShowWatcher watcher(toolkit());
+    ShowWatcher watcher(probe());
     whenShown(kind::window, [&] { click(kind::window, kind::单选框2); });
     whenShown(plane::window, [&] {
         click(plane::window, plane::圆);
@@ -159,19 +159,19 @@ TEST_F(FigureSwitchTest, CalculatorsReplaceEachOtherAndStartAfresh) {
     });
     whenShown(solid::window, [&] {
         expectSolidInitial();
-        EXPECT_EQ(toolkit().nestedLoopDepth(), 1);
+        EXPECT_EQ(probe().nestedLoopDepth(), 1);
         setText(solid::window, solid::编辑框1, "2");
         click(solid::window, solid::体积);
         click(solid::window, solid::按钮2);
     });
     whenShown(plane::window, [&] {
         expectPlaneInitial();
-        EXPECT_EQ(toolkit().nestedLoopDepth(), 1);
+        EXPECT_EQ(probe().nestedLoopDepth(), 1);
         click(plane::window, plane::按钮2);
     });
     whenShown(solid::window, [&] {
         expectSolidInitial();
-        EXPECT_TRUE(toolkit().isInputBlocked(units::MainWindow::window));
+        EXPECT_TRUE(probe().isInputBlocked(units::MainWindow::window));
         // Esc closes the calculator like its close box: back to MainWindow.
         pressKey(solid::window, solid::编辑框1, Qt::Key_Escape);
     });

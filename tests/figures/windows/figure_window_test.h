@@ -12,11 +12,11 @@
 
 #include "figures/windows/figure_windows.h"
 #include "forms/identifiers.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
 
 namespace lanzhou::figures::testing {
 
-class FigureWindowTest : public testsupport::ToolkitTest {
+class FigureWindowTest : public testsupport::ProgramToolkitTest {
 protected:
     void registerHandlers(forms::HandlerRegistry& registry) override { registerWindowHandlers(registry); }
 

@@ -26,7 +26,7 @@ struct Write {
 };
 
 void PrintTo(const Write& write, std::ostream* os) {
-    *os << std::hex << write.unit << std::dec << "#" << write.number << "=";
+    *os << std::hex << raw(write.unit) << std::dec << "#" << write.number << "=";
     std::visit([os](const auto& v) { *os << v; }, write.value);
 }
 
@@ -100,7 +100,7 @@ TEST(PlaneSelectionOrder, EachFigureWritesItsRowInOrder) {
         const Handler* handler = registry.find(c.handler);
         ASSERT_NE(handler, nullptr);
         RecordingToolkit toolkit;
-        (*handler)(toolkit, EventContext{plane::window, 0, 0, 0, 0});
+        (*handler)(toolkit, EventContext{plane::window, noUnit, 0, 0, 0});
         EXPECT_EQ(toolkit.writes, c.expected);
         // Nothing is read, shown or opened; 无选项 is never among the writes.
         EXPECT_EQ(toolkit.otherCalls, 0);

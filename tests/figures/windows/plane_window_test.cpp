@@ -36,7 +36,7 @@ protected:
     void select(UnitId figure) { click(planeWindow, figure); }
 
     void expectOnly(UnitId figure) {
-        for (UnitId radio : figureRadios) EXPECT_EQ(checked(planeWindow, radio), radio == figure) << std::hex << radio;
+        for (UnitId radio : figureRadios) EXPECT_EQ(checked(planeWindow, radio), radio == figure) << std::hex << raw(radio);
     }
 
     // 无选项 stays greyed and unchecked whatever happens.
@@ -145,14 +145,14 @@ TEST_F(PlaneWindowTest, ComputesResultsOrPromptsForTheFirstEmptyBox) {
         {plane::长方形, plane::周长, {"  ", "4", nullptr}, false, "8"},  // blanks are not empty
         {plane::长方形, plane::周长, {"", "", nullptr}, true, "请输入长"},
         {plane::长方形, plane::面积, {"3", "", nullptr}, true, "请输入宽"},
-        {plane::三角形, 0, {"6", "4", nullptr}, false, "12"},
-        {plane::三角形, 0, {"", "", nullptr}, true, "请输入底"},
-        {plane::三角形, 0, {"6", "", nullptr}, true, "请输入高"},
-        {plane::梯形, 0, {"2", "4", "3"}, false, "9"},
-        {plane::梯形, 0, {"1", "2", "1"}, false, "1.5"},
-        {plane::梯形, 0, {"", "", ""}, true, "请输入上底"},
-        {plane::梯形, 0, {"2", "", ""}, true, "请输入下底"},
-        {plane::梯形, 0, {"2", "4", ""}, true, "请输入高"},
+        {plane::三角形, forms::noUnit, {"6", "4", nullptr}, false, "12"},
+        {plane::三角形, forms::noUnit, {"", "", nullptr}, true, "请输入底"},
+        {plane::三角形, forms::noUnit, {"6", "", nullptr}, true, "请输入高"},
+        {plane::梯形, forms::noUnit, {"2", "4", "3"}, false, "9"},
+        {plane::梯形, forms::noUnit, {"1", "2", "1"}, false, "1.5"},
+        {plane::梯形, forms::noUnit, {"", "", ""}, true, "请输入上底"},
+        {plane::梯形, forms::noUnit, {"2", "", ""}, true, "请输入下底"},
+        {plane::梯形, forms::noUnit, {"2", "4", ""}, true, "请输入高"},
         {plane::圆, plane::周长, {"1", nullptr, nullptr}, false, "6.28"},
         {plane::圆, plane::面积, {"1", nullptr, nullptr}, false, "3.14"},
         {plane::圆, plane::面积, {"2.5", nullptr, nullptr}, false, "19.625"},
@@ -166,7 +166,7 @@ TEST_F(PlaneWindowTest, ComputesResultsOrPromptsForTheFirstEmptyBox) {
         const std::size_t before = messageBoxTexts().size();
         inWindow(planeWindow, [&] {
             select(c.figure);
-            if (c.goal) click(planeWindow, c.goal);
+            if (c.goal != forms::noUnit) click(planeWindow, c.goal);
             for (std::size_t i = 0; i < c.inputs.size(); ++i) {
                 if (c.inputs[i]) setText(planeWindow, boxes[i], c.inputs[i]);
             }

@@ -28,7 +28,7 @@ protected:
     }
 
     void expectGoal(UnitId goal) {
-        for (UnitId radio : goals) EXPECT_EQ(checked(solidWindow, radio), radio == goal) << std::hex << radio;
+        for (UnitId radio : goals) EXPECT_EQ(checked(solidWindow, radio), radio == goal) << std::hex << raw(radio);
     }
 
     // The cuboid is the only figure for the life of the window.
@@ -96,7 +96,7 @@ TEST_F(SolidWindowTest, FirstEmptyBoxIsPromptedWhateverTheGoal) {
     };
     for (const Case& c : cases) {
         for (UnitId goal : goals) {
-            SCOPED_TRACE(std::string(c.prompt) + " goal " + std::to_string(goal & 0xFF));
+            SCOPED_TRACE(std::string(c.prompt) + " goal " + std::to_string(raw(goal) & 0xFF));
             const std::size_t before = messageBoxTexts().size();
             inWindow(solidWindow, [&] {
                 click(solidWindow, goal);

@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
         toolkit.destroyWindow(context.window);  // carried out once the loop runs
         return std::optional<bool>();
     });
-    return qt::runProgram(argc, argv, store, handlers, qt::fixtures::hub::window);
+    return qt::runProgram(argc, argv, store, handlers, qt::fixtures::hub::window, {});
 }

@@ -28,9 +28,9 @@ TEST_F(FatalErrorTest, AKindPropertyOfAWindowThatIsNotOpenIsFatal) {
 
 TEST_F(FatalErrorTest, AUnitOrWindowThatDoesNotExistIsFatal) {
     toolkit().loadStartupWindow(panel::window);
-    EXPECT_EXIT(readBool(toolkit(), panel::window, 0x16019999, prop::Visible), testing::ExitedWithCode(255),
+    EXPECT_EXIT(readBool(toolkit(), panel::window, UnitId{0x16019999}, prop::Visible), testing::ExitedWithCode(255),
                 "运行时出错!");
-    EXPECT_EXIT(readBool(toolkit(), {0x52019999, 0x06019999}, 0x06019999, prop::Visible),
+    EXPECT_EXIT(readBool(toolkit(), {WindowId{0x52019999}, UnitId{0x06019999}}, UnitId{0x06019999}, prop::Visible),
                 testing::ExitedWithCode(255), "运行时出错!");
     EXPECT_EXIT(toolkit().writeProperty(panel::window, panel::plain, 99, 1), testing::ExitedWithCode(255),
                 "运行时出错!");
@@ -42,7 +42,7 @@ TEST_F(FatalErrorTest, AStartupWindowThatCannotBeCreatedIsFatalAndShowsTheMessag
             whenMessageBox([](const std::string& text) {
                 if (text.rfind("运行时出错!", 0) == 0) std::fputs("box shown\n", stderr);
             });
-            toolkit().loadStartupWindow({0x52019999, 0x06019999});
+            toolkit().loadStartupWindow({WindowId{0x52019999}, UnitId{0x06019999}});
         },
         testing::ExitedWithCode(255), "运行时出错![^\n]*\n(.|\n)*box shown");
 }

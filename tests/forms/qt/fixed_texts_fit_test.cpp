@@ -22,7 +22,8 @@
 #include <string>
 
 #include "forms/qt/control_widgets.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
+#include "tests/support/toolkit_probe.h"
 
 namespace lanzhou::forms::qt {
 namespace {
@@ -81,7 +82,7 @@ void checkGroup(const QGroupBox& group, const std::string& what) {
     expectInside(group.rect(), label, what);
 }
 
-class FixedTextsFitTest : public testsupport::ToolkitTest {};
+class FixedTextsFitTest : public testsupport::ProgramToolkitTest {};
 
 TEST_F(FixedTextsFitTest, TheCjkFacesAreTheOnesThisRunIsFor) {
     const char* only = std::getenv("LANZHOU_ONLY_CJK_FACE");
@@ -112,7 +113,7 @@ TEST_F(FixedTextsFitTest, EveryCaptionAndLabelFitsItsBox) {
                     checkGroup(*group, where(definition, control, group->title()));
                 }
             }
-            if (QMenuBar* bar = toolkit().menuBar(definition.ref())) {
+            if (QMenuBar* bar = probe().menuBar(definition.ref())) {
                 EXPECT_LE(bar->sizeHint().height(), 20) << definition.name << "'s menu bar";
             }
         });

@@ -13,7 +13,7 @@
 
 #include "forms/form_definition.h"
 #include "forms/qt/fonts.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
 
 namespace lanzhou::forms::qt {
 namespace {
@@ -34,7 +34,7 @@ std::string lower(const QString& face) {
     return face.toLower().toStdString();
 }
 
-class FontsTest : public testsupport::ToolkitTest {};
+class FontsTest : public testsupport::ProgramToolkitTest {};
 
 TEST_F(FontsTest, SongTextIsDrawnInTheFirstInstalledSongFace) {
     const std::string face = lower(songFace());

@@ -81,7 +81,7 @@ TEST_F(KeyRulesTest, EscClosesTheWindowWithoutKeyDown) {
     toolkit().loadStartupWindow(panel::window);
     pressKey(panel::window, panel::plain, Qt::Key_Escape);
     processEvents();
-    EXPECT_FALSE(toolkit().isOpen(panel::window));
+    EXPECT_FALSE(probe().isOpen(panel::window));
     EXPECT_TRUE(keys.empty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(KeyRulesTest, EscIsAnOrdinaryKeyWhenTheWindowDoesNotCloseOnIt) {
     toolkit().loadStartupWindow(panel::window);
     pressKey(panel::window, panel::plain, Qt::Key_Escape);
     processEvents();
-    EXPECT_TRUE(toolkit().isOpen(panel::window));
+    EXPECT_TRUE(probe().isOpen(panel::window));
     EXPECT_EQ(keys, (std::vector<KeyRecord>{{panel::plain, 27, 0}}));
 }
 
@@ -110,7 +110,7 @@ TEST_F(KeyRulesTest, ArrowsOnARadioBoxMoveWithinItsParentSkippingDisabledOnesAnd
     toolkit().loadStartupWindow(panel::window);
     writeBool(toolkit(), panel::window, panel::outside, radio::Checked, true);
     for (const ArrowCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.from << " key " << c.key);
+        SCOPED_TRACE(testing::Message() << std::hex << raw(c.from) << " key " << c.key);
         clicked.clear();
         pressKey(panel::window, c.from, c.key);
         EXPECT_EQ(focusedControl(panel::window), c.to);

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "forms/events.h"
-#include "forms/program_icon.h"
 #include "forms/properties.h"
 #include "tests/forms/qt/fixture_test.h"
+#include "tests/support/test_icon.h"
 
 namespace lanzhou::forms::qt::fixtures {
 namespace {
@@ -36,14 +36,14 @@ TEST_F(ModalLoadTest, LoadReturnsOnlyAfterTheWindowIsGone) {
     toolkit().loadStartupWindow(hub::window);
     whenShown(panel::window, [&] {
         trace.push_back("shown");
-        EXPECT_TRUE(toolkit().isInputBlocked(hub::window));
-        EXPECT_FALSE(toolkit().isInputBlocked(panel::window));
+        EXPECT_TRUE(probe().isInputBlocked(hub::window));
+        EXPECT_FALSE(probe().isInputBlocked(panel::window));
         closeWindow(panel::window);
     });
     click(hub::window, hub::topLeft);
     EXPECT_EQ(trace, (std::vector<std::string>{"load", "shown", "returned"}));
-    EXPECT_FALSE(toolkit().isOpen(panel::window));
-    EXPECT_FALSE(toolkit().isInputBlocked(hub::window));
+    EXPECT_FALSE(probe().isOpen(panel::window));
+    EXPECT_FALSE(probe().isInputBlocked(hub::window));
 }
 
 TEST_F(ModalLoadTest, InputToTheOtherWindowIsDroppedWhileModal) {
@@ -59,7 +59,7 @@ TEST_F(ModalLoadTest, InputToTheOtherWindowIsDroppedWhileModal) {
         EXPECT_EQ(opened, 1);
         closeWindow(hub::window);  // the close box of a held-back window does nothing
         processEvents();
-        EXPECT_TRUE(toolkit().isOpen(hub::window));
+        EXPECT_TRUE(probe().isOpen(hub::window));
         closeWindow(panel::window);
     });
     click(hub::window, hub::topLeft);
@@ -88,9 +88,9 @@ TEST_F(ModalLoadTest, AClickOnAHeldBackWindowActivatesTheInnermostModalWindow) {
                 ASSERT_TRUE(activate(*window(c.held)));
                 click(c.held, c.control);
                 EXPECT_TRUE(waitUntil([&] { return window(ping::window)->isActiveWindow(); }, 2000))
-                    << "after a click on " << std::hex << c.held.window;
+                    << "after a click on " << std::hex << raw(c.held.window);
             }
-            EXPECT_EQ(toolkit().nestedLoopDepth(), 2) << "the clicks ran nothing";
+            EXPECT_EQ(probe().nestedLoopDepth(), 2) << "the clicks ran nothing";
             closeWindow(ping::window);
         });
         click(panel::window, panel::compute);
@@ -109,8 +109,8 @@ TEST_F(ModalLoadTest, AClickOnAWindowHeldBackByAMessageBoxActivatesTheBox) {
             for (WindowRef held : {hub::window, panel::window}) {
                 ASSERT_TRUE(activate(*window(held)));
                 click(held, held == hub::window ? hub::topRight : panel::compute);
-                EXPECT_TRUE(waitUntil([&] { return toolkit().messageBoxWidget()->isActiveWindow(); }, 2000))
-                    << "after a click on " << std::hex << held.window;
+                EXPECT_TRUE(waitUntil([&] { return probe().messageBoxWidget()->isActiveWindow(); }, 2000))
+                    << "after a click on " << std::hex << raw(held.window);
             }
         });
         click(panel::window, panel::compute);
@@ -126,19 +126,19 @@ TEST_F(ModalLoadTest, NestedLoadsHoldBackEveryWindowBelowAndGiveItBackInTurn) {
     toolkit().loadStartupWindow(hub::window);
     whenShown(panel::window, [&] {
         whenShown(ping::window, [&] {
-            EXPECT_TRUE(toolkit().isInputBlocked(hub::window));
-            EXPECT_TRUE(toolkit().isInputBlocked(panel::window));
-            EXPECT_EQ(toolkit().nestedLoopDepth(), 2);
+            EXPECT_TRUE(probe().isInputBlocked(hub::window));
+            EXPECT_TRUE(probe().isInputBlocked(panel::window));
+            EXPECT_EQ(probe().nestedLoopDepth(), 2);
             closeWindow(ping::window);
         });
         click(panel::window, panel::compute);
-        EXPECT_TRUE(toolkit().isInputBlocked(hub::window));
-        EXPECT_FALSE(toolkit().isInputBlocked(panel::window));
+        EXPECT_TRUE(probe().isInputBlocked(hub::window));
+        EXPECT_FALSE(probe().isInputBlocked(panel::window));
         closeWindow(panel::window);
     });
     click(hub::window, hub::topLeft);
-    EXPECT_FALSE(toolkit().isInputBlocked(hub::window));
-    EXPECT_EQ(toolkit().nestedLoopDepth(), 0);
+    EXPECT_FALSE(probe().isInputBlocked(hub::window));
+    EXPECT_EQ(probe().nestedLoopDepth(), 0);
 }
 
 TEST_F(ModalLoadTest, LoadingAnOpenWindowReturnsAtOnce) {
@@ -148,7 +148,7 @@ TEST_F(ModalLoadTest, LoadingAnOpenWindowReturnsAtOnce) {
     toolkit().loadStartupWindow(hub::window);
     whenShown(panel::window, [&] {
         toolkit().loadWindow(panel::window);  // as the tray menu may ask
-        EXPECT_EQ(toolkit().nestedLoopDepth(), 1);
+        EXPECT_EQ(probe().nestedLoopDepth(), 1);
         closeWindow(panel::window);
     });
     click(hub::window, hub::topLeft);
@@ -158,7 +158,7 @@ TEST_F(ModalLoadTest, LoadingAnOpenWindowReturnsAtOnce) {
 TEST_F(ModalLoadTest, EachLoadCreatesTheWindowAfreshAndRaisesCreatedBeforeItShows) {
     std::vector<bool> visibleAtCreated;
     on(panelCreated, [&](WindowToolkit& tk, const EventContext& context) {
-        visibleAtCreated.push_back(toolkit().windowWidget(context.window)->isVisible());
+        visibleAtCreated.push_back(probe().windowWidget(context.window)->isVisible());
         writeText(tk, panel::window, panel::plain, edit::Content, "由创建写入");
     });
     on(hubOpen, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(panel::window); });
@@ -187,9 +187,9 @@ TEST_F(ModalLoadTest, DestructionWaitsForTheHandlerThatAskedForIt) {
     toolkit().loadStartupWindow(panel::window);
     click(panel::window, panel::compute);
     EXPECT_EQ(readAfterRequest, "初始结果");
-    EXPECT_TRUE(toolkit().isOpen(panel::window)) << "carried out from the event loop";
+    EXPECT_TRUE(probe().isOpen(panel::window)) << "carried out from the event loop";
     processEvents();
-    EXPECT_FALSE(toolkit().isOpen(panel::window));
+    EXPECT_FALSE(probe().isOpen(panel::window));
 }
 
 TEST_F(ModalLoadTest, ALoadCarriesOutPendingDestructionFirst) {
@@ -201,7 +201,7 @@ TEST_F(ModalLoadTest, ALoadCarriesOutPendingDestructionFirst) {
     toolkit().loadStartupWindow(hub::window);
     toolkit().loadStartupWindow(ping::window);
     whenShown(pong::window, [&] {
-        pingOpenWhenPongShown = toolkit().isOpen(ping::window);
+        pingOpenWhenPongShown = probe().isOpen(ping::window);
         closeWindow(pong::window);
     });
     click(hub::window, hub::topLeft);
@@ -212,7 +212,7 @@ TEST_F(ModalLoadTest, TheEventLoopEndsWithTheLastWindow) {
     toolkit().loadStartupWindow(hub::window);
     testsupport::runSoon([&] { toolkit().destroyWindow(hub::window); });
     EXPECT_EQ(toolkit().runEventLoop(), 0);
-    EXPECT_EQ(toolkit().openWindowCount(), 0);
+    EXPECT_EQ(probe().openWindowCount(), 0);
 }
 
 TEST_F(ModalLoadTest, DestroyingTheStartupWindowEndsEveryModalLoad) {
@@ -224,7 +224,7 @@ TEST_F(ModalLoadTest, DestroyingTheStartupWindowEndsEveryModalLoad) {
     });
     on(panelClicked, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(ping::window); });
     toolkit().loadStartupWindow(hub::window);
-    toolkit().setTrayIcon(hub::window, programIcon(), "托盘");
+    toolkit().setTrayIcon(hub::window, testsupport::testIcon(), "托盘");
     whenShown(panel::window, [&] { click(panel::window, panel::compute); });
     whenShown(ping::window, [&] {
         toolkit().setTrayIcon(hub::window, std::nullopt, "");
@@ -233,8 +233,8 @@ TEST_F(ModalLoadTest, DestroyingTheStartupWindowEndsEveryModalLoad) {
     testsupport::runSoon([&] { click(hub::window, hub::topLeft); });
     EXPECT_EQ(toolkit().runEventLoop(), 0);
     EXPECT_TRUE(loadReturned);
-    EXPECT_EQ(toolkit().openWindowCount(), 0);
-    EXPECT_EQ(toolkit().trayIcon(hub::window), nullptr);
+    EXPECT_EQ(probe().openWindowCount(), 0);
+    EXPECT_EQ(probe().trayIcon(hub::window), nullptr);
 }
 
 }  // namespace

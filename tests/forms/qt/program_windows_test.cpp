@@ -9,7 +9,7 @@
 #include "forms/settings.h"
 #include "forms/units.h"
 #include "tests/forms/qt/edit_box_view.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
 
 namespace lanzhou::forms::qt {
 namespace {
@@ -19,7 +19,7 @@ namespace plane = units::PlaneFigureWindow;
 namespace about = units::AboutWindow;
 namespace formula = units::FormulaWindow;
 
-class ProgramWindowsTest : public testsupport::ToolkitTest {};
+class ProgramWindowsTest : public testsupport::ProgramToolkitTest {};
 
 TEST_F(ProgramWindowsTest, EveryWindowRealisesWithItsOuterSizeAndAllItsControls) {
     ASSERT_EQ(store().windows().size(), 10u);
@@ -32,7 +32,7 @@ TEST_F(ProgramWindowsTest, EveryWindowRealisesWithItsOuterSizeAndAllItsControls)
         EXPECT_EQ(client->width(), definition.width - 2 * fixedFrame.border);
         EXPECT_EQ(client->height(), definition.height - fixedFrame.caption - 2 * fixedFrame.border -
                                         (definition.menu.empty() ? 0 : menuBarHeight));
-        EXPECT_EQ(toolkit().menuBar(definition.ref()) != nullptr, !definition.menu.empty());
+        EXPECT_EQ(probe().menuBar(definition.ref()) != nullptr, !definition.menu.empty());
         EXPECT_FALSE(top->windowIcon().isNull());
         for (const ControlDef& control : definition.controls) {
             const QWidget* live = widget(definition.ref(), control.id);
@@ -42,7 +42,7 @@ TEST_F(ProgramWindowsTest, EveryWindowRealisesWithItsOuterSizeAndAllItsControls)
         }
         toolkit().destroyWindow(definition.ref());
         testsupport::processEvents();
-        EXPECT_FALSE(toolkit().isOpen(definition.ref()));
+        EXPECT_FALSE(probe().isOpen(definition.ref()));
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(ProgramWindowsTest, MainWindowTabOrderWrapsBothWays) {
 
 TEST_F(ProgramWindowsTest, MainWindowMenuBarHasItsTwoMenus) {
     toolkit().loadStartupWindow(mw::window);
-    const QMenuBar* bar = toolkit().menuBar(mw::window);
+    const QMenuBar* bar = probe().menuBar(mw::window);
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 2);
     EXPECT_EQ(bar->actions()[0]->text(), QString::fromUtf8("功能（&G）"));

@@ -123,7 +123,7 @@ TEST_F(PropertiesTest, ReloadingAWindowBringsBackItsDefinitionAsLoaded) {
         EXPECT_TRUE(c.changedWhileOpen(toolkit()));
         toolkit().destroyWindow(panel::window);
         processEvents();
-        ASSERT_FALSE(toolkit().isOpen(panel::window));
+        ASSERT_FALSE(probe().isOpen(panel::window));
         EXPECT_EQ(*store().find(panel::window.window), original);
         toolkit().loadStartupWindow(panel::window);
         EXPECT_FALSE(c.changedWhileOpen(toolkit()));
@@ -150,7 +150,7 @@ TEST_F(PropertiesTest, MenuItemWritesRebuildTheMenuBarAndAreDroppedOnDestruction
     writeBool(toolkit(), hub::window, hub::menuOpen, menu::Disabled, true);
     writeBool(toolkit(), hub::window, hub::menuExit, menu::Checked, true);
     writeText(toolkit(), hub::window, hub::menuHide, menu::Caption, "藏起（&Y）");
-    const QMenu* functions = toolkit().menuBar(hub::window)->actions().at(0)->menu();
+    const QMenu* functions = probe().menuBar(hub::window)->actions().at(0)->menu();
     std::vector<std::string> captions;
     for (const QAction* action : functions->actions()) captions.push_back(action->text().toStdString());
     EXPECT_EQ(captions, (std::vector<std::string>{"打开（&D）", "", "藏起（&Y）", "更多", "退出（&T）"}));
@@ -160,8 +160,8 @@ TEST_F(PropertiesTest, MenuItemWritesRebuildTheMenuBarAndAreDroppedOnDestruction
     EXPECT_EQ(readText(toolkit(), hub::window, hub::menuHide, menu::Caption), "藏起（&Y）");
     // Hiding a title leaves out everything under it.
     writeBool(toolkit(), hub::window, hub::menuFile, menu::Visible, false);
-    ASSERT_EQ(toolkit().menuBar(hub::window)->actions().size(), 1);
-    EXPECT_EQ(toolkit().menuBar(hub::window)->actions().at(0)->text(), QString::fromUtf8("帮助（&B）"));
+    ASSERT_EQ(probe().menuBar(hub::window)->actions().size(), 1);
+    EXPECT_EQ(probe().menuBar(hub::window)->actions().at(0)->text(), QString::fromUtf8("帮助（&B）"));
 
     toolkit().destroyWindow(hub::window);
     processEvents();

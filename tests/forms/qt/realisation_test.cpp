@@ -34,7 +34,7 @@ TEST_F(RealisationTest, ClientAreaIsTheOuterSizeLessTheFrameAndTheMenuBar) {
     };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const GeometryCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.window.window);
+        SCOPED_TRACE(testing::Message() << std::hex << raw(c.window.window));
         toolkit().loadStartupWindow(c.window);
         QWidget* top = window(c.window);
         ASSERT_NE(top, nullptr);
@@ -155,7 +155,7 @@ std::vector<std::string> menuCaptions(const QWidget& menu) {
 
 TEST_F(RealisationTest, MenuBarFollowsTheFlatListWithLevelsAndSeparators) {
     toolkit().loadStartupWindow(hub::window);
-    const QMenuBar* bar = toolkit().menuBar(hub::window);
+    const QMenuBar* bar = probe().menuBar(hub::window);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(menuCaptions(*bar), (std::vector<std::string>{"功能（&G）", "帮助（&B）"}));
     const QMenu* functions = bar->actions().at(0)->menu();

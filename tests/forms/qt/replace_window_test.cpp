@@ -23,9 +23,9 @@ TEST_F(ReplaceWindowTest, TheOldWindowIsGoneBeforeTheNewOneShowsAndTheLoadWaitsF
 
     auto checkHandOver = [&](WindowRef shown, WindowRef gone) {
         trace.push_back(shown == ping::window ? "ping shown" : "pong shown");
-        EXPECT_FALSE(toolkit().isOpen(gone));
-        EXPECT_TRUE(toolkit().isInputBlocked(hub::window)) << "held back across the hand-over";
-        EXPECT_EQ(toolkit().nestedLoopDepth(), 1) << "no nesting";
+        EXPECT_FALSE(probe().isOpen(gone));
+        EXPECT_TRUE(probe().isInputBlocked(hub::window)) << "held back across the hand-over";
+        EXPECT_EQ(probe().nestedLoopDepth(), 1) << "no nesting";
     };
     whenShown(ping::window, [&] {
         checkHandOver(ping::window, pong::window);
@@ -42,7 +42,7 @@ TEST_F(ReplaceWindowTest, TheOldWindowIsGoneBeforeTheNewOneShowsAndTheLoadWaitsF
     click(hub::window, hub::topLeft);
     EXPECT_EQ(trace, (std::vector<std::string>{"ping shown", "ping handler ends", "pong shown", "ping shown",
                                                "load returned"}));
-    EXPECT_FALSE(toolkit().isInputBlocked(hub::window));
+    EXPECT_FALSE(probe().isInputBlocked(hub::window));
 }
 
 TEST_F(ReplaceWindowTest, ReplacingTheStartupWindowKeepsTheProgramRunning) {
@@ -50,8 +50,8 @@ TEST_F(ReplaceWindowTest, ReplacingTheStartupWindowKeepsTheProgramRunning) {
     toolkit().loadStartupWindow(ping::window);
     click(ping::window, ping::next);
     testsupport::processEvents();
-    EXPECT_FALSE(toolkit().isOpen(ping::window));
-    EXPECT_TRUE(toolkit().isOpen(pong::window));
+    EXPECT_FALSE(probe().isOpen(ping::window));
+    EXPECT_TRUE(probe().isOpen(pong::window));
     testsupport::runSoon([&] { closeWindow(pong::window); });
     EXPECT_EQ(toolkit().runEventLoop(), 0);
 }

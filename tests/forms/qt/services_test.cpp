@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "forms/events.h"
-#include "forms/program_icon.h"
 #include "forms/properties.h"
 #include "tests/forms/qt/fixture_test.h"
+#include "tests/support/test_icon.h"
 #if __has_include("forms/qt/silver_style.h")
 #include "forms/qt/silver_style.h"
 #define LANZHOU_TEST_SILVER 1
@@ -37,13 +37,13 @@ protected:
             return std::optional<bool>();
         });
         registry.add(hubMenu, [this](WindowToolkit&, const EventContext& context) {
-            trace.push_back("menu " + std::to_string(context.unit & 0xFF));
+            trace.push_back("menu " + std::to_string(raw(context.unit) & 0xFF));
             return std::optional<bool>();
         });
     }
 
     void installTray(std::string_view tooltip = "托盘提示") {
-        toolkit().setTrayIcon(hub::window, programIcon(), tooltip);
+        toolkit().setTrayIcon(hub::window, testsupport::testIcon(), tooltip);
     }
 
     std::vector<std::string> trace;
@@ -56,19 +56,19 @@ TEST_F(ServicesTest, AMessageBoxShowsItsTextWithOneOkButtonAndBlocksEveryWindow)
     whenMessageBox([&](const std::string& text) {
         checked = true;
         EXPECT_EQ(text, "请输入首项！");
-        QWidget* box = toolkit().messageBoxWidget();
+        QWidget* box = probe().messageBoxWidget();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->windowTitle(), QString::fromUtf8("信息："));
         const auto buttons = box->findChildren<QPushButton*>();
         ASSERT_EQ(buttons.size(), 1);
         EXPECT_EQ(buttons[0]->text(), QString::fromUtf8("确定"));
-        EXPECT_TRUE(toolkit().isInputBlocked(hub::window));
-        EXPECT_TRUE(toolkit().isInputBlocked(panel::window));
+        EXPECT_TRUE(probe().isInputBlocked(hub::window));
+        EXPECT_TRUE(probe().isInputBlocked(panel::window));
     });
     toolkit().messageBox("请输入首项！");
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(toolkit().isInputBlocked(hub::window));
-    EXPECT_FALSE(toolkit().isInputBlocked(panel::window));
+    EXPECT_FALSE(probe().isInputBlocked(hub::window));
+    EXPECT_FALSE(probe().isInputBlocked(panel::window));
 }
 
 TEST_F(ServicesTest, EscEnterAndOkDismissAMessageBox) {
@@ -80,30 +80,30 @@ TEST_F(ServicesTest, EscEnterAndOkDismissAMessageBox) {
     for (const auto& dismiss : dismissals) {
         bool open = false;
         whenMessageBox([&](const std::string&) {
-            open = toolkit().messageBoxWidget() != nullptr;
-            dismiss(*toolkit().messageBoxWidget());
-            EXPECT_EQ(toolkit().messageBoxWidget()->isVisible(), false);
+            open = probe().messageBoxWidget() != nullptr;
+            dismiss(*probe().messageBoxWidget());
+            EXPECT_EQ(probe().messageBoxWidget()->isVisible(), false);
         });
         toolkit().messageBox("x");
         EXPECT_TRUE(open);
-        EXPECT_EQ(toolkit().messageBoxWidget(), nullptr);
+        EXPECT_EQ(probe().messageBoxWidget(), nullptr);
     }
 }
 
 TEST_F(ServicesTest, TrayIconCarriesItsTooltipAndGoesWithItsWindow) {
     toolkit().loadStartupWindow(hub::window);
     installTray("岚舟等差数列求和");
-    QSystemTrayIcon* icon = toolkit().trayIcon(hub::window);
+    QSystemTrayIcon* icon = probe().trayIcon(hub::window);
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_FALSE(icon->icon().isNull());
     EXPECT_EQ(icon->toolTip(), QString::fromUtf8("岚舟等差数列求和"));
     toolkit().setTrayIcon(hub::window, std::nullopt, "");
-    EXPECT_EQ(toolkit().trayIcon(hub::window), nullptr);
+    EXPECT_EQ(probe().trayIcon(hub::window), nullptr);
     installTray();
     closeWindow(hub::window);
     processEvents();
-    EXPECT_EQ(toolkit().trayIcon(hub::window), nullptr) << "destroying the window removes its icon";
+    EXPECT_EQ(probe().trayIcon(hub::window), nullptr) << "destroying the window removes its icon";
 }
 
 TEST_F(ServicesTest, TrayTooltipKeepsAtMost62BytesInTheProgramsCodePage) {
@@ -121,7 +121,7 @@ TEST_F(ServicesTest, TrayTooltipKeepsAtMost62BytesInTheProgramsCodePage) {
     toolkit().loadStartupWindow(hub::window);
     for (const auto& c : cases) {
         installTray(c.tooltip);
-        EXPECT_EQ(toolkit().trayIcon(hub::window)->toolTip().size(), c.kept) << c.tooltip;
+        EXPECT_EQ(probe().trayIcon(hub::window)->toolTip().size(), c.kept) << c.tooltip;
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(ServicesTest, TrayActivationsRaiseTrayEventWithTheirTypes) {
     installTray();
     for (const auto& c : cases) {
         trace.clear();
-        toolkit().simulateTrayActivation(hub::window, c.reason);
+        probe().simulateTrayActivation(hub::window, c.reason);
         EXPECT_EQ(trace, c.trace) << "reason " << c.reason;
     }
 }
@@ -149,8 +149,8 @@ TEST_F(ServicesTest, TrayAnswersWhileAModalWindowIsOpen) {
     toolkit().loadStartupWindow(hub::window);
     installTray();
     whenShown(panel::window, [&] {
-        ASSERT_TRUE(toolkit().isInputBlocked(hub::window));
-        toolkit().simulateTrayActivation(hub::window, QSystemTrayIcon::DoubleClick);
+        ASSERT_TRUE(probe().isInputBlocked(hub::window));
+        probe().simulateTrayActivation(hub::window, QSystemTrayIcon::DoubleClick);
         closeWindow(panel::window);
     });
     click(hub::window, hub::topLeft);
@@ -169,7 +169,7 @@ TEST_F(ServicesTest, PopupListsTheVisibleEntriesAtThePointerAndRunsTheChoiceAfte
         place = menu.pos();
         EXPECT_TRUE(choose(menu, "退出（&T）"));
     });
-    toolkit().simulateTrayActivation(hub::window, QSystemTrayIcon::Context);
+    probe().simulateTrayActivation(hub::window, QSystemTrayIcon::Context);
     EXPECT_EQ(captions, (std::vector<std::string>{"打开（&D）", "-", "隐藏（&Y）", "更多", "退出（&T）"}));
     EXPECT_EQ(place, QCursor::pos() + QPoint(3, 3));
     EXPECT_EQ(trace, (std::vector<std::string>{"tray 3", "popup returned", "tray end"}))
@@ -182,14 +182,14 @@ TEST_F(ServicesTest, APopupDismissedWithoutAChoiceRunsNothing) {
     toolkit().loadStartupWindow(hub::window);
     installTray();
     whenPopup([](QMenu& menu) { menu.close(); });
-    toolkit().simulateTrayActivation(hub::window, QSystemTrayIcon::Context);
+    probe().simulateTrayActivation(hub::window, QSystemTrayIcon::Context);
     processEvents();
     EXPECT_EQ(trace, (std::vector<std::string>{"tray 3", "popup returned", "tray end"}));
 }
 
 TEST_F(ServicesTest, MenuBarCommandsRaiseClicked) {
     toolkit().loadStartupWindow(hub::window);
-    QAction* open = toolkit().menuBar(hub::window)->actions().at(0)->menu()->actions().at(0);
+    QAction* open = probe().menuBar(hub::window)->actions().at(0)->menu()->actions().at(0);
     open->trigger();
     processEvents();
     EXPECT_EQ(trace, std::vector<std::string>{"menu 34"});  // menuOpen, 0x22

@@ -36,7 +36,7 @@ TEST_F(SwitchFlatnessTest, TwentyThousandSwitchesKeepStackAndMemoryFlat) {
         const auto address = reinterpret_cast<std::uintptr_t>(&marker);
         shallowest = std::min(shallowest, address);
         deepest = std::max(deepest, address);
-        maxNesting = std::max(maxNesting, toolkit().nestedLoopDepth());
+        maxNesting = std::max(maxNesting, probe().nestedLoopDepth());
         if (++done == warmUp) residentAfterWarmUp = residentBytes();
         tk.replaceWindow(from, to);
     };
@@ -44,7 +44,7 @@ TEST_F(SwitchFlatnessTest, TwentyThousandSwitchesKeepStackAndMemoryFlat) {
     on(pingNext, [&](WindowToolkit& tk, const EventContext&) { handOver(tk, ping::window, pong::window); });
     on(pongNext, [&](WindowToolkit& tk, const EventContext&) { handOver(tk, pong::window, ping::window); });
     // Each window, once shown, is clicked from the loop, or closed after the last hand-over.
-    toolkit().setWindowShownHook([&](WindowRef shown) {
+    probe().setWindowShownHook([&](WindowRef shown) {
         if (shown == hub::window) return;
         testsupport::runSoon([&, shown] {
             if (done >= switches) {

@@ -145,7 +145,7 @@ TEST_F(CalculatorTest, EnterInEachInputBoxComputes) {
             const std::string expected = c == &sum ? "10" : c == &firstTerm ? "3" : "11";
             for (UnitId box : c->inputs) {
                 for (const EnterKey& key : enterKeys) {
-                    SCOPED_TRACE(std::string(c->name) + " box " + std::to_string(box & 0xFF) + " " + key.name);
+                    SCOPED_TRACE(std::string(c->name) + " box " + std::to_string(raw(box) & 0xFF) + " " + key.name);
                     result->clear();
                     pressKey(c->window, box, key.key, key.modifiers);
                     EXPECT_EQ(result->text().toStdString(), expected);

@@ -47,9 +47,9 @@ TEST_F(ProgressionMenuTest, EachButtonOpensItsCalculatorAboveTheChooser) {
                 shown = true;
                 ASSERT_NE(window(opening.window), nullptr);
                 EXPECT_EQ(window(opening.window)->windowTitle().toStdString(), opening.title);
-                EXPECT_TRUE(toolkit().isOpen(menu::window));
-                EXPECT_TRUE(toolkit().isInputBlocked(menu::window));
-                EXPECT_FALSE(toolkit().isInputBlocked(opening.window));
+                EXPECT_TRUE(probe().isOpen(menu::window));
+                EXPECT_TRUE(probe().isInputBlocked(menu::window));
+                EXPECT_FALSE(probe().isInputBlocked(opening.window));
                 // A click on the chooser meanwhile opens nothing (see shownWindows below).
                 click(menu::window, menu::求和);
                 // Each opening starts empty.
@@ -60,9 +60,9 @@ TEST_F(ProgressionMenuTest, EachButtonOpensItsCalculatorAboveTheChooser) {
             // The load returns once the calculator is gone.
             click(menu::window, opening.button);
             EXPECT_TRUE(shown);
-            EXPECT_FALSE(toolkit().isOpen(opening.window));
-            EXPECT_TRUE(toolkit().isOpen(menu::window));
-            EXPECT_FALSE(toolkit().isInputBlocked(menu::window));
+            EXPECT_FALSE(probe().isOpen(opening.window));
+            EXPECT_TRUE(probe().isOpen(menu::window));
+            EXPECT_FALSE(probe().isInputBlocked(menu::window));
         }
     });
     const std::vector<WindowRef> expected{menu::window, units::SumWindow::window, units::FirstTermWindow::window,
@@ -75,18 +75,18 @@ TEST_F(ProgressionMenuTest, EscInCalculatorClosesOnlyTheCalculator) {
         whenShown(units::SumWindow::window,
                   [&] { pressKey(units::SumWindow::window, units::SumWindow::编辑框1, Qt::Key_Escape); });
         click(menu::window, menu::求和);
-        EXPECT_FALSE(toolkit().isOpen(units::SumWindow::window));
-        ASSERT_TRUE(toolkit().isOpen(menu::window));
-        EXPECT_FALSE(toolkit().isInputBlocked(menu::window));
+        EXPECT_FALSE(probe().isOpen(units::SumWindow::window));
+        ASSERT_TRUE(probe().isOpen(menu::window));
+        EXPECT_FALSE(probe().isInputBlocked(menu::window));
         EXPECT_TRUE(window(menu::window)->isVisible());
     });
-    EXPECT_FALSE(toolkit().isOpen(menu::window));
+    EXPECT_FALSE(probe().isOpen(menu::window));
 }
 
 TEST_F(ProgressionMenuTest, EscInChooserClosesIt) {
     whenShown(menu::window, [&] { pressKey(menu::window, menu::求和, Qt::Key_Escape); });
     toolkit().loadWindow(menu::window);
-    EXPECT_FALSE(toolkit().isOpen(menu::window));
+    EXPECT_FALSE(probe().isOpen(menu::window));
     EXPECT_EQ(shownWindows().size(), 1u);
 }
 

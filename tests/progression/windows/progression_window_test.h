@@ -12,11 +12,11 @@
 
 #include "forms/identifiers.h"
 #include "progression/windows/progression_windows.h"
-#include "tests/support/qt_harness.h"
+#include "tests/support/program_toolkit_test.h"
 
 namespace lanzhou::progression::testing {
 
-class ProgressionWindowTest : public testsupport::ToolkitTest {
+class ProgressionWindowTest : public testsupport::ProgramToolkitTest {
 protected:
     void registerHandlers(forms::HandlerRegistry& registry) override { registerWindowHandlers(registry); }
 

@@ -2,27 +2,28 @@
 // Writes of Visible and Disabled and of menu items go into the definition
 // first (the working copy while the window is open), then to the live window.
 
-#include <QMenuBar>
-#include <QString>
+#include "forms/qt/unit_properties.h"
+
+#include <utility>
 
 #include "forms/qt/control_kinds.h"
+#include "forms/qt/fatal_error.h"
 #include "forms/qt/frame_metrics.h"
-#include "forms/qt/live_window.h"
-#include "forms/qt/menu_builder.h"
-#include "forms/qt/qt_toolkit.h"
+#include "forms/qt/property_values.h"
 
 namespace lanzhou::forms::qt {
 
-namespace {
+UnitProperties::UnitProperties(DefinitionStore& store, LiveWindows& windows, Effects effects)
+    : store_(store), windows_(windows), effects_(std::move(effects)) {}
 
-std::string hex(std::uint32_t value) {
-    return QString::asprintf("0x%08X", value).toStdString();
+FormDefinition& UnitProperties::definitionOrFatal(WindowRef window) {
+    FormDefinition* definition = store_.find(window.window);
+    if (!definition || definition->unit != window.unit) fatalError("窗口 " + hex(window.window) + " 不存在");
+    return *definition;
 }
 
-}  // namespace
-
-LiveWindow& QtToolkit::liveOrFatal(WindowRef window, UnitId unit, int number) {
-    LiveWindow* open = live(window.window);
+LiveWindow& UnitProperties::liveOrFatal(WindowRef window, UnitId unit, int number) {
+    LiveWindow* open = windows_.find(window.window);
     if (!open) {
         fatalError("窗口 " + hex(window.window) + " 未载入，不能访问单元 " + hex(unit) + " 的属性 " +
                    std::to_string(number));
@@ -30,35 +31,35 @@ LiveWindow& QtToolkit::liveOrFatal(WindowRef window, UnitId unit, int number) {
     return *open;
 }
 
-PropertyValue QtToolkit::readProperty(WindowRef window, UnitId unit, int number) {
+PropertyValue UnitProperties::read(WindowRef window, UnitId unit, int number) {
     definitionOrFatal(window);
     switch (categoryOf(unit)) {
     case UnitCategory::Window:
-        if (unit == window.unit) return readWindowProperty(window, number);
+        if (unit == window.unit) return readWindow(window, number);
         break;
-    case UnitCategory::Control: return readControlProperty(window, unit, number);
-    case UnitCategory::MenuItem: return readMenuProperty(window, unit, number);
+    case UnitCategory::Control: return readControl(window, unit, number);
+    case UnitCategory::MenuItem: return readMenu(window, unit, number);
     case UnitCategory::Invalid: break;
     }
     fatalError("单元 " + hex(unit) + " 不存在");
 }
 
-void QtToolkit::writeProperty(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
+void UnitProperties::write(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
     definitionOrFatal(window);
     switch (categoryOf(unit)) {
     case UnitCategory::Window:
-        if (unit == window.unit) return writeWindowProperty(window, number, value);
+        if (unit == window.unit) return writeWindow(window, number, value);
         break;
-    case UnitCategory::Control: return writeControlProperty(window, unit, number, value);
-    case UnitCategory::MenuItem: return writeMenuProperty(window, unit, number, value);
+    case UnitCategory::Control: return writeControl(window, unit, number, value);
+    case UnitCategory::MenuItem: return writeMenu(window, unit, number, value);
     case UnitCategory::Invalid: break;
     }
     fatalError("单元 " + hex(unit) + " 不存在");
 }
 
-PropertyValue QtToolkit::readWindowProperty(WindowRef window, int number) {
+PropertyValue UnitProperties::readWindow(WindowRef window, int number) {
     FormDefinition& definition = definitionOrFatal(window);
-    LiveWindow* open = live(window.window);
+    LiveWindow* open = windows_.find(window.window);
     const QWidget* form = open ? open->widget.get() : nullptr;
     switch (number) {
     case prop::Left: return form ? form->pos().x() : definition.left;
@@ -77,15 +78,15 @@ PropertyValue QtToolkit::readWindowProperty(WindowRef window, int number) {
     fatalError("窗口 " + hex(window.window) + " 没有属性 " + std::to_string(number));
 }
 
-void QtToolkit::writeWindowProperty(WindowRef window, int number, const PropertyValue& value) {
+void UnitProperties::writeWindow(WindowRef window, int number, const PropertyValue& value) {
     FormDefinition& definition = definitionOrFatal(window);
-    LiveWindow* open = live(window.window);
+    LiveWindow* open = windows_.find(window.window);
     switch (number) {
     case prop::Visible:
         definition.visible = toBool(value);
         if (open) {
             if (definition.visible) {
-                showWindow(*open);
+                effects_.show(*open);
             } else {
                 open->widget->hide();
             }
@@ -122,17 +123,19 @@ void QtToolkit::writeWindowProperty(WindowRef window, int number, const Property
     fatalError("窗口 " + hex(window.window) + " 没有属性 " + std::to_string(number));
 }
 
-PropertyValue QtToolkit::readControlProperty(WindowRef window, UnitId unit, int number) {
+LiveControl& UnitProperties::kindPropertyOwner(WindowRef window, const ControlDef& definition, int number) {
+    LiveWindow& owner = liveOrFatal(window, definition.id, number);
+    if (!kindHasProperty(definition.kind, number)) {
+        fatalError("控件 " + definition.name + " 没有属性 " + std::to_string(number));
+    }
+    return owner.controls.at(definition.id);
+}
+
+PropertyValue UnitProperties::readControl(WindowRef window, UnitId unit, int number) {
     const ControlDef* definition = store_.findControl(window.window, unit);
     if (!definition) fatalError("单元 " + hex(unit) + " 不存在");
-    LiveWindow* open = live(window.window);
-    if (number >= 8) {
-        LiveWindow& owner = liveOrFatal(window, unit, number);
-        if (!kindHasProperty(definition->kind, number)) {
-            fatalError("控件 " + definition->name + " 没有属性 " + std::to_string(number));
-        }
-        return readKindProperty(owner.controls.at(unit), number);
-    }
+    LiveWindow* open = windows_.find(window.window);
+    if (number >= 8) return readKindProperty(kindPropertyOwner(window, *definition, number), number);
     if (open) {
         const LiveControl& control = open->controls.at(unit);
         const QWidget& widget = *control.widget;
@@ -160,17 +163,13 @@ PropertyValue QtToolkit::readControlProperty(WindowRef window, UnitId unit, int 
     }
 }
 
-void QtToolkit::writeControlProperty(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
+void UnitProperties::writeControl(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
     ControlDef* definition = store_.findControl(window.window, unit);
     if (!definition) fatalError("单元 " + hex(unit) + " 不存在");
-    LiveWindow* open = live(window.window);
+    LiveWindow* open = windows_.find(window.window);
     if (number >= 8) {
-        LiveWindow& owner = liveOrFatal(window, unit, number);
-        if (!kindHasProperty(definition->kind, number)) {
-            fatalError("控件 " + definition->name + " 没有属性 " + std::to_string(number));
-        }
-        writeKindProperty(owner.controls.at(unit), number, value);
-        if (definition->kind == ControlKind::Label || definition->kind == ControlKind::Button) nameEditBoxes(owner);
+        writeKindProperty(kindPropertyOwner(window, *definition, number), number, value);
+        if (kindFacts(definition->kind).namesNeighbour) effects_.captionChanged(*windows_.find(window.window));
         return;
     }
     if (number == prop::Visible) definition->visible = toBool(value);
@@ -193,7 +192,7 @@ void QtToolkit::writeControlProperty(WindowRef window, UnitId unit, int number, 
     widget.setGeometry(place);
 }
 
-PropertyValue QtToolkit::readMenuProperty(WindowRef window, UnitId unit, int number) {
+PropertyValue UnitProperties::readMenu(WindowRef window, UnitId unit, int number) {
     const MenuItemDef* item = store_.findMenuItem(window.window, unit);
     if (!item) fatalError("单元 " + hex(unit) + " 不存在");
     switch (number) {
@@ -206,7 +205,7 @@ PropertyValue QtToolkit::readMenuProperty(WindowRef window, UnitId unit, int num
     fatalError("菜单项 " + item->name + " 没有属性 " + std::to_string(number));
 }
 
-void QtToolkit::writeMenuProperty(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
+void UnitProperties::writeMenu(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
     MenuItemDef* item = store_.findMenuItem(window.window, unit);
     if (!item) fatalError("单元 " + hex(unit) + " 不存在");
     switch (number) {
@@ -216,15 +215,7 @@ void QtToolkit::writeMenuProperty(WindowRef window, UnitId unit, int number, con
     case menu::Visible: item->hidden = !toBool(value); break;
     default: fatalError("菜单项 " + item->name + " 没有属性 " + std::to_string(number));
     }
-    if (LiveWindow* open = live(window.window)) rebuildMenuBar(*open);
-}
-
-// The menu bar always shows the stored state.
-void QtToolkit::rebuildMenuBar(LiveWindow& live) {
-    const FormDefinition* definition = store_.find(live.ref.window);
-    if (!definition || !live.hasMenuBar) return;
-    live.widget->replaceMenuBar(buildMenuBar(definition->menu, live.widget.get(),
-                                             [this, ref = live.ref](UnitId item) { queueClick(ref, item); }));
+    if (LiveWindow* open = windows_.find(window.window)) effects_.menuChanged(*open);
 }
 
 }  // namespace lanzhou::forms::qt

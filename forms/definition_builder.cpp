@@ -1,30 +1,9 @@
-#include "forms/definitions/control_builder.h"
+#include "forms/definition_builder.h"
 
 #include <cassert>
 #include <utility>
 
-namespace lanzhou::forms::definitions {
-
-namespace {
-
-int textNumber(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::EditBox: return edit::Content;
-    case ControlKind::Label: return label::Caption;
-    case ControlKind::Button: return button::Caption;
-    case ControlKind::RadioBox: return radio::Caption;
-    case ControlKind::GroupBox: return group::Caption;
-    case ControlKind::ShapeBox: break;
-    }
-    assert(!"a shape box has no text");
-    return -1;
-}
-
-bool takesFocus(ControlKind kind) {
-    return kind == ControlKind::EditBox || kind == ControlKind::Button || kind == ControlKind::RadioBox;
-}
-
-}  // namespace
+namespace lanzhou::forms {
 
 Font songTi(int height, int weight) {
     Font font;
@@ -34,20 +13,22 @@ Font songTi(int height, int weight) {
     return font;
 }
 
-Control::Control(ControlKind kind, UnitId id, std::string name, Rect rect, std::optional<UnitId> parent) {
-    def_.id = id;
+Control::Control(ControlKind kind, NamedUnit unit, Rect rect, std::optional<UnitId> parent) {
+    def_.id = unit.id;
     def_.kind = kind;
-    def_.name = std::move(name);
+    def_.name = std::string(unit.name);
     def_.parent = parent;
     def_.left = rect.left;
     def_.top = rect.top;
     def_.width = rect.width;
     def_.height = rect.height;
-    def_.tabStop = takesFocus(kind);
+    def_.tabStop = kindFacts(kind).focusable;
 }
 
 Control& Control::text(std::string value) {
-    return set(textNumber(def_.kind), std::move(value));
+    const int number = kindFacts(def_.kind).textNumber;
+    assert(number != 0 && "a shape box has no text");
+    return set(number, std::move(value));
 }
 
 Control& Control::font(Font value) {
@@ -70,6 +51,16 @@ Control& Control::on(int event, std::string handler) {
     return *this;
 }
 
+MenuItemDef menuItem(NamedUnit unit, std::string caption, int level, std::string clicked) {
+    MenuItemDef item;
+    item.id = unit.id;
+    item.name = std::string(unit.name);
+    item.caption = std::move(caption);
+    item.level = level;
+    item.clickedHandler = std::move(clicked);
+    return item;
+}
+
 FormDefinition makeWindow(WindowRef ref, std::string name, std::string caption, int width, int height) {
     FormDefinition form;
     form.id = ref.window;
@@ -81,4 +72,4 @@ FormDefinition makeWindow(WindowRef ref, std::string name, std::string caption, 
     return form;
 }
 
-}  // namespace lanzhou::forms::definitions
+}  // namespace lanzhou::forms

@@ -1,0 +1,106 @@
+#include "forms/qt/tray_icons.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <QTimer>
+
+#include "forms/events.h"
+#include "forms/qt/icons.h"
+#include "forms/qt/property_values.h"
+
+namespace lanzhou::forms::qt {
+
+namespace {
+
+std::optional<int> trayEventType(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::Trigger: return event::TrayClick;
+    case QSystemTrayIcon::DoubleClick: return event::TrayDoubleClick;
+    case QSystemTrayIcon::Context: return event::TrayContext;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// The tray keeps at most 62 bytes of a tooltip in the program's code page,
+// where a Chinese character takes two: whole characters up to that count.
+QString trayTooltip(std::string_view tooltip) {
+    const QString text = toQString(std::string(tooltip));
+    int bytes = 0;
+    qsizetype kept = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar c = text.at(index);
+        if (c.isLowSurrogate()) continue;
+        const int width = c.unicode() < 0x80 ? 1 : c.isHighSurrogate() ? 4 : 2;
+        if (bytes + width > 62) break;
+        bytes += width;
+        kept = index + (c.isHighSurrogate() ? 2 : 1);
+    }
+    return text.left(kept);
+}
+
+TrayIcons::TrayIcons(std::function<void(WindowRef, int)> activated) : activated_(std::move(activated)) {}
+
+TrayIcons::~TrayIcons() {
+    icons_.clear();
+    retired_.clear();
+}
+
+void TrayIcons::set(WindowRef window, std::string_view icoBytes, std::string_view tooltip) {
+    if (holds(window.window)) held_.reset();
+    std::unique_ptr<QSystemTrayIcon>& icon = icons_[window.window];
+    if (!icon) {
+        icon = std::make_unique<QSystemTrayIcon>();
+        QObject::connect(icon.get(), &QSystemTrayIcon::activated, &context_,
+                         [this, window](QSystemTrayIcon::ActivationReason reason) { onActivated(window, reason); });
+    }
+    icon->setIcon(iconFromIco(icoBytes));
+    icon->setToolTip(trayTooltip(tooltip));
+    icon->show();
+}
+
+void TrayIcons::hold(WindowRef window, std::string_view icoBytes, std::string_view tooltip) {
+    held_ = HeldTray{window, std::string(icoBytes), std::string(tooltip)};
+}
+
+void TrayIcons::addHeld() {
+    if (!held_) return;
+    const HeldTray held = std::move(*held_);
+    held_.reset();
+    set(held.window, held.icoBytes, held.tooltip);
+}
+
+void TrayIcons::remove(WindowId window) {
+    if (holds(window)) held_.reset();
+    auto it = icons_.find(window);
+    if (it == icons_.end()) return;
+    it->second->hide();
+    if (depth_ > 0) retired_.push_back(std::move(it->second));
+    icons_.erase(it);
+}
+
+QSystemTrayIcon* TrayIcons::find(WindowId window) const {
+    auto it = icons_.find(window);
+    return it == icons_.end() ? nullptr : it->second.get();
+}
+
+bool TrayIcons::available() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayIcons::onActivated(WindowRef window, QSystemTrayIcon::ActivationReason reason) {
+    const std::optional<int> type = trayEventType(reason);
+    if (!type) return;
+    ++depth_;
+    activated_(window, *type);
+    if (--depth_ == 0 && !retired_.empty()) {
+        QTimer::singleShot(0, &context_, [this] {
+            if (depth_ == 0) retired_.clear();
+        });
+    }
+}
+
+}  // namespace lanzhou::forms::qt

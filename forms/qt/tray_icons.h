@@ -1,0 +1,61 @@
+#pragma once
+// The windows' tray icons: at most one per window, gone with its window.
+//
+// Tray activations map Qt's reasons to the TrayEvent types: Trigger 1,
+// DoubleClick 2, Context 3. Qt reports a double click as Trigger then
+// DoubleClick, so the program sees 1, 2 (without the closing 1 of the
+// release). Tooltips keep whole characters up to 62 bytes of the program's
+// code page (two per Chinese character).
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <QObject>
+#include <QSystemTrayIcon>
+
+#include "forms/identifiers.h"
+#include "forms/qt/first_exposure.h"
+
+namespace lanzhou::forms::qt {
+
+class TrayIcons {
+public:
+    // `activated` gets the window and the TrayEvent type of each activation.
+    explicit TrayIcons(std::function<void(WindowRef window, int type)> activated);
+    ~TrayIcons();
+    TrayIcons(const TrayIcons&) = delete;
+    TrayIcons& operator=(const TrayIcons&) = delete;
+
+    // Adds or replaces the window's icon and tooltip.
+    void set(WindowRef window, std::string_view icoBytes, std::string_view tooltip);
+    // Keeps the icon back until addHeld(): for a window not yet on screen,
+    // whose first picture its set-up would delay. A later set() or remove()
+    // of that window replaces it.
+    void hold(WindowRef window, std::string_view icoBytes, std::string_view tooltip);
+    void addHeld();
+    bool holds(WindowId window) const { return held_ && held_->window.window == window; }
+    // An icon whose activation is being handled goes once that returns.
+    void remove(WindowId window);
+    QSystemTrayIcon* find(WindowId window) const;
+
+    static bool available();
+
+private:
+    void onActivated(WindowRef window, QSystemTrayIcon::ActivationReason reason);
+
+    std::function<void(WindowRef, int)> activated_;
+    std::map<WindowId, std::unique_ptr<QSystemTrayIcon>> icons_;
+    std::vector<std::unique_ptr<QSystemTrayIcon>> retired_;
+    std::optional<HeldTray> held_;
+    int depth_ = 0;  // activations being handled
+    QObject context_;
+};
+
+// The tooltip as the tray keeps it.
+QString trayTooltip(std::string_view tooltip);
+
+}  // namespace lanzhou::forms::qt
