@@ -12,6 +12,7 @@
 #include <string>
 
 #include "forms/qt/long_text_edit.h"
+#include "tests/support/qt_harness.h"
 
 namespace lanzhou::forms::qt {
 namespace {
@@ -139,6 +140,7 @@ TEST_F(LongTextEditTest, EditingThroughTheWindowMatchesAPlainLineEdit) {
         {Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_Backspace, Qt::NoModifier},
         {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_X, Qt::NoModifier},   {Qt::Key_A, Qt::ControlModifier},
     };
+    testsupport::setWatchdogSeconds(180);  // some 60,000 keys, slow under the sanitizers
     std::mt19937 random(13);
     Model model{letters(3 * span), 0, 0};
     edit.setContent(model.text);
