@@ -63,12 +63,12 @@ void TrayIcons::set(WindowRef window, std::string_view icoBytes, std::string_vie
 }
 
 void TrayIcons::hold(WindowRef window, std::string_view icoBytes, std::string_view tooltip) {
-    held_ = HeldTray{window, std::string(icoBytes), std::string(tooltip)};
+    held_ = Held{window, std::string(icoBytes), std::string(tooltip)};
 }
 
 void TrayIcons::addHeld() {
     if (!held_) return;
-    const HeldTray held = std::move(*held_);
+    const Held held = std::move(*held_);
     held_.reset();
     set(held.window, held.icoBytes, held.tooltip);
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,6 @@
 #include <QSystemTrayIcon>
 
 #include "forms/identifiers.h"
-#include "forms/qt/first_exposure.h"
 
 namespace lanzhou::forms::qt {
 
@@ -50,7 +50,12 @@ private:
     std::function<void(WindowRef, int)> activated_;
     std::map<WindowId, std::unique_ptr<QSystemTrayIcon>> icons_;
     std::vector<std::unique_ptr<QSystemTrayIcon>> retired_;
-    std::optional<HeldTray> held_;
+    struct Held {
+        WindowRef window;
+        std::string icoBytes;
+        std::string tooltip;
+    };
+    std::optional<Held> held_;
     int depth_ = 0;  // activations being handled
     QObject context_;
 };
