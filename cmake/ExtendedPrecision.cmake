@@ -1,12 +1,52 @@
-# The calculators reproduce an arithmetic with a 64-bit significand on the x87
-# unit; a target whose long double is narrower cannot give the same results.
+# The calculators' arithmetic rounds every operation to a 64-bit significand.
+# Where long double is the x87 extended format the hardware does it (x86-64
+# with GCC or Clang); elsewhere (arm64, MSVC, Apple silicon), or when
+# LANZHOU_PORTABLE_ARITHMETIC is set, GNU MPFR does it at the same precision
+# and exponent range. MPFR is linked dynamically and only into the portable
+# build; where it is found on an x87 build, the tests also build the portable
+# form to compare the two bit for bit.
 include(CheckCXXSourceCompiles)
 check_cxx_source_compiles("
 #include <cfloat>
-static_assert(LDBL_MANT_DIG == 64, \"\");
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, \"\");
 int main() { return 0; }" LANZHOU_HAS_X87_LONG_DOUBLE)
-if(NOT LANZHOU_HAS_X87_LONG_DOUBLE)
-    message(FATAL_ERROR
-        "This compiler's long double has no 64-bit significand (x87 extended format); "
-        "the calculators' arithmetic needs it. Build on x86-64 with GCC or Clang.")
+
+option(LANZHOU_PORTABLE_ARITHMETIC
+       "Compute with GNU MPFR instead of the x87 unit even where long double is the x87 extended format" OFF)
+if(LANZHOU_PORTABLE_ARITHMETIC OR NOT LANZHOU_HAS_X87_LONG_DOUBLE)
+    set(LANZHOU_USE_PORTABLE_ARITHMETIC ON)
+else()
+    set(LANZHOU_USE_PORTABLE_ARITHMETIC OFF)
+endif()
+
+# The library search first: it follows a cross build's root path and library
+# architecture, where the host's pkg-config would name the host's library.
+find_path(LANZHOU_MPFR_INCLUDE_DIR mpfr.h)
+find_library(LANZHOU_MPFR_LIBRARY NAMES mpfr)
+find_library(LANZHOU_GMP_LIBRARY NAMES gmp)
+if(LANZHOU_MPFR_INCLUDE_DIR AND LANZHOU_MPFR_LIBRARY AND LANZHOU_GMP_LIBRARY)
+    add_library(lanzhou_mpfr INTERFACE)
+    target_include_directories(lanzhou_mpfr SYSTEM INTERFACE ${LANZHOU_MPFR_INCLUDE_DIR})
+    target_link_libraries(lanzhou_mpfr INTERFACE ${LANZHOU_MPFR_LIBRARY} ${LANZHOU_GMP_LIBRARY})
+    add_library(lanzhou::mpfr ALIAS lanzhou_mpfr)
+else()
+    find_package(PkgConfig QUIET)
+    if(PKG_CONFIG_FOUND)
+        pkg_check_modules(LANZHOU_MPFR QUIET IMPORTED_TARGET mpfr)
+    endif()
+    if(TARGET PkgConfig::LANZHOU_MPFR)
+        add_library(lanzhou::mpfr ALIAS PkgConfig::LANZHOU_MPFR)
+    endif()
+endif()
+
+if(LANZHOU_USE_PORTABLE_ARITHMETIC)
+    if(NOT TARGET lanzhou::mpfr)
+        message(FATAL_ERROR
+            "The portable arithmetic (long double here is not the x87 extended format, or "
+            "LANZHOU_PORTABLE_ARITHMETIC is ON) needs GNU MPFR, which was not found: install it "
+            "(Debian: libmpfr-dev) or point CMAKE_PREFIX_PATH at it.")
+    endif()
+    message(STATUS "Arithmetic: portable (GNU MPFR: ${LANZHOU_MPFR_LIBRARY}${LANZHOU_MPFR_LINK_LIBRARIES})")
+else()
+    message(STATUS "Arithmetic: x87 extended")
 endif()

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,12 @@
 #include "numeric/numeric_text.h"
 #include "numeric/outcome.h"
 #include "progression/progression_logic.h"
+#include "tests/numeric/calculator_formulas.h"
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#include "numeric/x87_extended.h"
+#else
+#include "numeric/portable_extended.h"
+#endif
 
 namespace {
 
@@ -47,17 +54,22 @@ std::optional<std::string> firstEmpty(const std::array<Text, 3>& texts, const Pr
     return std::nullopt;
 }
 
-// Long double is the 64-bit-significand format; each cast to double is a stored value.
-using Ld = long double;
+// The second evaluation runs on the x87 unit wherever it exists, so that a
+// portable build on x86-64 is checked against the hardware; elsewhere it can
+// only run on the portable form, and checks the formulas' wiring.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+using Reference = numeric::X87Extended;
+#else
+using Reference = numeric::PortableExtended;
+#endif
+using numeric::testing::Formula;
+using numeric::testing::evaluateFormula;
 
 double progressionValue(progression::Variant variant, double a, double b, double c) {
     switch (variant) {
-    case progression::Variant::Sum:
-        return double(Ld(double(Ld(double(Ld(a) + b)) * c)) / 2);
-    case progression::Variant::FirstTerm:
-        return double(Ld(a) - double(Ld(double(Ld(b) - 1)) * c));
-    case progression::Variant::LastTerm:
-        return double(Ld(a) + double(Ld(double(Ld(b) - 1)) * c));
+    case progression::Variant::Sum: return evaluateFormula<Reference>(Formula::Sum, a, b, c);
+    case progression::Variant::FirstTerm: return evaluateFormula<Reference>(Formula::FirstTerm, a, b, c);
+    case progression::Variant::LastTerm: return evaluateFormula<Reference>(Formula::LastTerm, a, b, c);
     }
     return 0;
 }
@@ -136,21 +148,18 @@ void checkPlane(std::uint8_t radios, const std::array<Text, 3>& t) {
     const double a = numeric::TextToNumber(t[0]);
     const double b = numeric::TextToNumber(t[1]);
     const double c = numeric::TextToNumber(t[2]);
-    double value = 0;
+    Formula formula = Formula::RectangleArea;
     switch (shape) {
     case figures::PlaneFigure::Rectangle:
-        value = usePerimeter ? double(Ld(double(Ld(a) + b)) * 2) : double(Ld(a) * b);
+        formula = usePerimeter ? Formula::RectanglePerimeter : Formula::RectangleArea;
         break;
-    case figures::PlaneFigure::Triangle:
-        value = double(Ld(double(Ld(a) * b)) / 2);
-        break;
-    case figures::PlaneFigure::Trapezoid:
-        value = double(Ld(double(Ld(double(Ld(a) + b)) * c)) / 2);
-        break;
+    case figures::PlaneFigure::Triangle: formula = Formula::TriangleArea; break;
+    case figures::PlaneFigure::Trapezoid: formula = Formula::TrapezoidArea; break;
     case figures::PlaneFigure::Circle:
-        value = usePerimeter ? double(Ld(a) * b * 2) : double(Ld(a) * a * b);
+        formula = usePerimeter ? Formula::CirclePerimeter : Formula::CircleArea;
         break;
     }
+    const double value = evaluateFormula<Reference>(formula, a, b, c);
     FUZZ_CHECK(outcome == Outcome::result(numeric::NumberToText(value)), context);
     checkResultText(outcome.text, false, context);
 }
@@ -174,22 +183,8 @@ void checkSolid(std::uint8_t radios, const std::array<Text, 3>& t) {
     const double l = numeric::TextToNumber(t[0]);
     const double w = numeric::TextToNumber(t[1]);
     const double h = numeric::TextToNumber(t[2]);
-    double value = 0;
-    switch (*goal) {
-    case figures::SolidGoal::EdgeSum:
-        value = double(Ld(double(Ld(l) + w + h)) * 4);
-        break;
-    case figures::SolidGoal::SurfaceArea: {
-        const double lw = double(Ld(l) * w);
-        const double hl = double(Ld(h) * l);
-        const double wh = double(Ld(w) * h);
-        value = double(Ld(double(Ld(lw) + hl + wh)) * 2);
-        break;
-    }
-    case figures::SolidGoal::Volume:
-        value = double(Ld(l) * w * h);
-        break;
-    }
+    const Formula formulas[] = {Formula::CuboidEdges, Formula::CuboidSurface, Formula::CuboidVolume};
+    const double value = evaluateFormula<Reference>(formulas[static_cast<int>(*goal)], l, w, h);
     FUZZ_CHECK(outcome == Outcome::result(numeric::NumberToText(value)), context);
     checkResultText(outcome.text, false, context);
 }

@@ -58,6 +58,31 @@ doubles = [
 ]
 write("number_to_text", doubles)
 
+def arithmetic(first, second, formula, a, b, c):
+    return bytes([first | second << 2 | formula << 4]) + d(a) + d(b) + d(c)
+inf = float("inf")
+operations = [
+    arithmetic(0, 0, 0, 1.0, 2.0 ** -53 + 2.0 ** -78, 0.0),  # rounded twice, onto a midpoint
+    arithmetic(2, 3, 4, float.fromhex("0x1.bea4fe68f390bp+0"), float.fromhex("0x1.10bbc8ba84e8bp+0"), 1.0),
+    arithmetic(2, 3, 11, 1e308, 10.0, 10.0),  # finite only in the extended range
+    arithmetic(2, 2, 8, 1e200, 1e200, 1e-200),
+    arithmetic(0, 1, 0, 1e18, 64.01, 2.0),
+    arithmetic(1, 0, 2, 1.0, 2.0, -5.551115123125784e-17),
+    arithmetic(2, 2, 7, 2.0 ** -537, 2.0 ** -538, 1.5),  # half the smallest subnormal
+    arithmetic(2, 0, 5, 1.5 * 2.0 ** -537, 2.0 ** -538, 0.0),
+    arithmetic(3, 3, 6, 5e-324, 2.0, 0.5),
+    arithmetic(2, 1, 9, 0.0, inf, 1.0),  # the default NaN
+    arithmetic(1, 2, 10, inf, inf, -0.0),
+    arithmetic(3, 0, 1, 0.0, -0.0, 1.0),
+    arithmetic(0, 0, 9, 1e308, 1e308, -1.6e308),
+    arithmetic(0, 2, 10, 92.82625, 5.0, 8.411537),
+    arithmetic(2, 2, 11, 446.282, 0.215, 1279515.0),
+    bytes([0x25]) + bits(0x7FF8000000000001) + bits(0xFFF8000000000002) + bits(0x7FF0000000000001),
+    bytes([0x4A]) + bits(0x7FF8000000000005) + bits(0xFFF8000000000005) + d(1.0),
+    b"",
+]
+write("extended_arithmetic", operations)
+
 def logic(calculator, radios, a, b, c, missing=()):
     flags = radios
     for i in missing:

@@ -1,10 +1,13 @@
 #include "fuzz/reference_numeric.h"
 
 #include <algorithm>
+#include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace lanzhou::fuzz {
 
@@ -90,9 +93,10 @@ std::string formatDigits(bool negative, std::string digits, int exponent) {
     return negative ? "-" + body : body;
 }
 
-}  // namespace
 
-double referenceTextToNumber(std::string_view text) {
+// The longest beginning of the text that forms a decimal number, in the form
+// strtod reads (exponent letter "e"), or "" where no mantissa matched.
+std::string matchedNumber(std::string_view text) {
     const std::string s = normalised(text);
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
@@ -110,7 +114,7 @@ double referenceTextToNumber(std::string_view text) {
             ++digitCount;
         }
     }
-    if (digitCount == 0) return 0.0;
+    if (digitCount == 0) return "";
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         std::size_t j = i + 1;
         std::string exponent = "e";
@@ -120,7 +124,159 @@ double referenceTextToNumber(std::string_view text) {
             number += exponent;
         }
     }
-    return std::strtod(number.c_str(), nullptr);
+    return number;
+}
+
+// The same number with its significant digits cut after the 24th, or ""
+// where it has no more than 24.
+std::string cutAfter24Digits(const std::string& number) {
+    std::size_t i = 0;
+    std::string sign;
+    if (number[0] == '+' || number[0] == '-') sign = number[i++];
+    std::string digits;
+    long long pointShift = 0;  // the exponent of the last digit kept
+    bool seenPoint = false;
+    for (; i < number.size() && number[i] != 'e'; ++i) {
+        if (number[i] == '.') {
+            seenPoint = true;
+            continue;
+        }
+        if (seenPoint) --pointShift;
+        if (digits.empty() && number[i] == '0') continue;
+        digits += number[i];
+    }
+    if (digits.size() <= 24) return "";
+    pointShift += static_cast<long long>(digits.size() - 24);
+    digits.resize(24);
+    // An exponent beyond any text's reach saturates: the value is 0 or
+    // infinite whatever the digits.
+    long long exponent = 0;
+    if (i < number.size()) {
+        const std::string e = number.substr(i + 1);
+        const bool negative = e[0] == '-';
+        for (char c : e) {
+            if (isDigit(c)) exponent = std::min(exponent * 10 + (c - '0'), 100000000LL);
+        }
+        if (negative) exponent = -exponent;
+    }
+    return sign + digits + "e" + std::to_string(exponent + pointShift);
+}
+
+// Sets the rounding direction for a while (strtod and strtold follow it).
+class RoundingDirection {
+public:
+    explicit RoundingDirection(int direction) : saved_(std::fegetround()) { std::fesetround(direction); }
+    ~RoundingDirection() { std::fesetround(saved_); }
+    RoundingDirection(const RoundingDirection&) = delete;
+    RoundingDirection& operator=(const RoundingDirection&) = delete;
+
+private:
+    int saved_;
+};
+
+template <class T>
+T converted(const std::string& magnitude, int direction) {
+    const RoundingDirection rounding(direction);
+    if constexpr (std::is_same_v<T, double>) {
+        return std::strtod(magnitude.c_str(), nullptr);
+    } else {
+        return std::strtold(magnitude.c_str(), nullptr);
+    }
+}
+
+bool libraryFollowsRounding() {
+    static const bool follows = converted<double>("0.1", FE_DOWNWARD) != converted<double>("0.1", FE_UPWARD) &&
+                                converted<long double>("0.1", FE_DOWNWARD) != converted<long double>("0.1", FE_UPWARD);
+    return follows;
+}
+
+// Where the C library rounds only to nearest: the number correctly rounded to
+// the wider long double (64 bits on x86, 113 on arm64) places it against the
+// zone, whose ends (a midpoint, a quarter unit above it) need only 55 bits: a
+// wide value strictly inside or outside tells the side of the exact one. A
+// wide value equal to an end leaves it unknown; there, within 2^-64 of the
+// end, and where long double is no wider than a double, both neighbours pass.
+template <class Add>
+void addAcceptedFromNearest(const std::string& magnitude, double nearest, Add add) {
+#if LDBL_MANT_DIG >= 64
+    const long double wide = std::strtold(magnitude.c_str(), nullptr);
+    if (wide == nearest) return;  // far from every midpoint, or exact
+    const double below = wide > nearest ? nearest : std::nextafter(nearest, 0.0);
+    const double above = wide > nearest ? std::nextafter(nearest, HUGE_VAL) : nearest;
+    const long double low = below;
+    const long double high = std::isinf(above) ? std::ldexp(1.0L, 1024) : static_cast<long double>(above);
+    const long double midpoint = low + (high - low) / 2;
+    const long double zoneEnd = midpoint + (high - low) / 4;
+    if (wide >= midpoint && wide <= zoneEnd) {
+        add(below);
+        add(above);
+    }
+#else
+    (void)magnitude;
+    add(std::nextafter(nearest, 0.0));
+    add(std::nextafter(nearest, HUGE_VAL));
+#endif
+}
+
+// The doubles the rule allows for one decimal number (sign included). Where
+// strtod and strtold follow the rounding direction (glibc), the number's
+// place against the zone is exact.
+void addAccepted(const std::string& number, std::vector<double>& accepted) {
+    const bool negative = number[0] == '-';
+    const std::string magnitude = number[0] == '+' || number[0] == '-' ? number.substr(1) : number;
+    auto add = [&](double x) {
+        const double value = negative ? -x : x;
+        for (double known : accepted) {
+            if (std::memcmp(&known, &value, sizeof value) == 0) return;
+        }
+        accepted.push_back(value);
+    };
+    const double nearest = std::strtod(magnitude.c_str(), nullptr);
+    add(nearest);
+    if (!libraryFollowsRounding()) {
+        addAcceptedFromNearest(magnitude, nearest, add);
+        return;
+    }
+    const double below = converted<double>(magnitude, FE_DOWNWARD);
+    const double above = converted<double>(magnitude, FE_UPWARD);
+    if (below == above) return;  // exactly a double
+    // The open zone: from the midpoint between the two neighbouring doubles
+    // up to a quarter of their distance above it. Past the largest double
+    // the upper neighbour is 2^1024, which rounds to infinity. The wide
+    // format holds the midpoint and the zone's end exactly.
+    const long double low = below;
+    const long double high = std::isinf(above) ? std::ldexp(1.0L, 1024) : static_cast<long double>(above);
+    const long double midpoint = low + (high - low) / 2;
+    const long double zoneEnd = midpoint + (high - low) / 4;
+    if (converted<long double>(magnitude, FE_DOWNWARD) >= midpoint &&
+        converted<long double>(magnitude, FE_UPWARD) <= zoneEnd) {
+        add(below);
+        add(above);
+    }
+}
+
+}  // namespace
+
+double referenceTextToNumber(std::string_view text) {
+    const std::string number = matchedNumber(text);
+    return number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
+}
+
+std::vector<double> acceptedTextToNumber(std::string_view text) {
+    const std::string number = matchedNumber(text);
+    if (number.empty()) return {0.0};
+    std::vector<double> accepted;
+    addAccepted(number, accepted);
+    const std::string cut = cutAfter24Digits(number);
+    if (!cut.empty()) addAccepted(cut, accepted);
+    return accepted;
+}
+
+bool isAcceptedTextToNumber(std::string_view text, double value) {
+    for (double accepted : acceptedTextToNumber(text)) {
+        if (std::memcmp(&accepted, &value, sizeof value) == 0) return true;
+    }
+    return false;
 }
 
 std::int32_t referenceTruncate(double x) {
@@ -202,12 +358,6 @@ std::vector<std::string> referenceNumberTexts(double x) {
         texts.push_back(formatDigits(negative, other, xOther));
     }
     return texts;
-}
-
-bool equalOrAdjacent(double a, double b) {
-    if (std::isnan(a) || std::isnan(b)) return false;
-    if (a == b) return std::signbit(a) == std::signbit(b) || a != 0;
-    return std::nextafter(a, b) == b;
 }
 
 }  // namespace lanzhou::fuzz

@@ -21,7 +21,17 @@ std::int32_t referenceTruncate(double x);
 // the last digit of the 17-digit intermediate decides the 13-digit rounding.
 std::vector<std::string> referenceNumberTexts(double x);
 
-// True when the two doubles are equal (zeros by their sign) or neighbours.
-bool equalOrAdjacent(double a, double b);
+// Every double the text-to-number rule allows for the text: the correctly
+// rounded value, and its other neighbour where the rule leaves the choice
+// open (a decimal value from a midpoint up to a quarter of a unit in the last
+// place above it), for the number as written and for it cut after its 24th
+// significant digit (whether later digits count is open too). Elsewhere the
+// rule decides every bit, and so does this where the C library's strtod and
+// strtold follow the rounding direction (glibc does); where they round only
+// to nearest, a value within 2^-64 of the zone's ends may pass both ways.
+std::vector<double> acceptedTextToNumber(std::string_view text);
+
+// Whether value, bit for bit, is one of acceptedTextToNumber(text).
+bool isAcceptedTextToNumber(std::string_view text, double value);
 
 }  // namespace lanzhou::fuzz

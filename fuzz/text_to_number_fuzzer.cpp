@@ -1,6 +1,6 @@
-// Any bytes as an edit box text: the conversion must agree with a second
-// implementation (up to the choice between two neighbouring doubles that the
-// rule leaves open) and the emptiness test must look at the length alone.
+// Any bytes as an edit box text: the conversion must give, bit for bit, a
+// double that a second implementation allows (one, or two where the rule
+// leaves the choice open) and the emptiness test must look at the length alone.
 
 #include <cmath>
 #include <cstddef>
@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     const double value = numeric::TextToNumber(text);
-    const double expected = lanzhou::fuzz::referenceTextToNumber(text);
     FUZZ_CHECK(!std::isnan(value), "text " + quoted(text));
-    FUZZ_CHECK(lanzhou::fuzz::equalOrAdjacent(value, expected),
-               "text " + quoted(text) + " gave " + describe(value) + ", expected " + describe(expected));
+    FUZZ_CHECK(lanzhou::fuzz::isAcceptedTextToNumber(text, value),
+               "text " + quoted(text) + " gave " + describe(value) + ", expected " +
+                   describe(lanzhou::fuzz::referenceTextToNumber(text)));
     FUZZ_CHECK(numeric::IsEmptyText(text) == text.empty(), "text " + quoted(text));
 
     // The same characters behind a blank: leading blanks never change the value.

@@ -6,39 +6,29 @@
 //
 //   double t1 = stored(Extended(a) + b);        // one operation, stored
 //   double p  = stored(Extended(r) * pi * 2);   // one step: r*pi kept extended
+//
+// Extended is the x87 form where long double is the extended format and the
+// portable form (MPFR) elsewhere, or wherever LANZHOU_PORTABLE_ARITHMETIC is
+// set at configure time; both give the same double bits.
 
-#include <cfloat>
-
-static_assert(LDBL_MANT_DIG == 64,
-              "the calculators need long double with a 64-bit significand (x87 extended format)");
+#if LANZHOU_PORTABLE_ARITHMETIC
+#include "numeric/portable_extended.h"
+#else
+#include "numeric/x87_extended.h"
+#endif
 
 namespace lanzhou::numeric {
 
-class Extended {
-public:
-    constexpr explicit Extended(double value) : value_(value) {}
-    constexpr explicit Extended(long double value) : value_(value) {}
+#if LANZHOU_PORTABLE_ARITHMETIC
+using Extended = PortableExtended;
+#else
+using Extended = X87Extended;
+#endif
 
-    friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
-    friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
-    friend Extended operator*(Extended a, Extended b) { return Extended(a.value_ * b.value_); }
-    friend Extended operator/(Extended a, Extended b) { return Extended(a.value_ / b.value_); }
-    friend Extended operator+(Extended a, double b) { return a + Extended(b); }
-    friend Extended operator-(Extended a, double b) { return a - Extended(b); }
-    friend Extended operator*(Extended a, double b) { return a * Extended(b); }
-    friend Extended operator/(Extended a, double b) { return a / Extended(b); }
-
-    constexpr long double value() const { return value_; }
-
-private:
-    long double value_;
-};
-
-// Rounds an extended value to the double that a calculator stores.
-inline double stored(Extended value) { return static_cast<double>(value.value()); }
-
-// Puts the floating-point unit into its initial state (64-bit precision, to
-// nearest, all exceptions masked); the entry calls it once at start-up.
+// Puts the floating-point unit into its initial state (on x87: 64-bit
+// precision, to nearest, all exceptions masked; elsewhere the default
+// environment, on which the portable form does not depend); the entry calls it
+// once at start-up.
 void resetFloatingPointUnit();
 
 }  // namespace lanzhou::numeric

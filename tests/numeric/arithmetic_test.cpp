@@ -4,13 +4,16 @@
 #include <limits>
 
 #include <gtest/gtest.h>
+#if defined(__x86_64__) || defined(__i386__)
 #include <xmmintrin.h>
+#endif
 
 #include "numeric/arithmetic.h"
 
 namespace lanzhou::numeric {
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
 std::uint16_t x87ControlWord() {
     std::uint16_t word = 0;
     asm volatile("fnstcw %0" : "=m"(word));
@@ -18,6 +21,7 @@ std::uint16_t x87ControlWord() {
 }
 
 void setX87ControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
+#endif
 
 // Each test starts from the reset unit and leaves the unit as it found it.
 class ArithmeticTest : public ::testing::Test {
@@ -32,6 +36,7 @@ private:
     std::fenv_t saved_;
 };
 
+#if defined(__x86_64__) || defined(__i386__)
 TEST_F(ArithmeticTest, ResetRestoresExtendedPrecisionToNearestAllMasked) {
     setX87ControlWord(0x0A7F);  // 53-bit precision, rounding up
     _mm_setcsr(0x5F80);         // SSE rounding up
@@ -39,6 +44,7 @@ TEST_F(ArithmeticTest, ResetRestoresExtendedPrecisionToNearestAllMasked) {
     EXPECT_EQ(x87ControlWord(), 0x037F);
     EXPECT_EQ(_mm_getcsr() & 0xFFC0u, 0x1F80u);  // the low bits are sticky flags
 }
+#endif
 
 // 1 + 2^-53 + 2^-78 is just above the midpoint between 1 and its successor:
 // rounded once it goes up, rounded first to 64 bits it lands on the

@@ -2,6 +2,8 @@
 // the correctly rounded double for the text.
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fuzz/reference_numeric.h"
 #include "numeric/numeric_text.h"
 #include "tests/numeric/full_width.h"
 
@@ -96,6 +99,32 @@ TEST_F(StrtodCasesTest, DExponentAndTrailingText) {
             return t;
         },
         [](std::uint64_t b) { return b; });
+}
+
+// The fuzz target's property over the same suite: every correct result is
+// accepted, and where the rule decides the bits a result one unit in the last
+// place off either way is refused.
+TEST_F(StrtodCasesTest, FuzzPropertyRefusesAOneUlpError) {
+    ASSERT_GT(cases_->size(), 100'000u);
+    int failures = 0;
+    std::size_t decided = 0;
+    for (const StrtodCase& c : *cases_) {
+        const auto correct = std::bit_cast<double>(c.bits);
+        const std::vector<double> accepted = fuzz::acceptedTextToNumber(c.text);
+        bool ok = fuzz::isAcceptedTextToNumber(c.text, correct);
+        if (accepted.size() == 1) {
+            ++decided;
+            for (double planted : {std::nextafter(correct, -HUGE_VAL), std::nextafter(correct, HUGE_VAL)}) {
+                if (planted != correct) ok = ok && !fuzz::isAcceptedTextToNumber(c.text, planted);
+            }
+        }
+        if (!ok && ++failures <= 10) ADD_FAILURE() << "\"" << c.text.substr(0, 80) << "\"";
+    }
+    EXPECT_EQ(failures, 0);
+    std::printf("%zu of %zu cases decided\n", decided, cases_->size());
+    // Most of the suite lies outside the open zone; were the property
+    // tolerant everywhere, this would be 0.
+    EXPECT_GT(decided, cases_->size() / 2);
 }
 
 }  // namespace
