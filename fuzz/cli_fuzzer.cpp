@@ -94,13 +94,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string context = describe(args) + "gave status " + std::to_string(status) + ", out " +
                                 lanzhou::fuzz::quoted(out.str()) + ", err " + lanzhou::fuzz::quoted(err.str());
 
-    const bool help = args.size() == 1 && args[0] == "--help";
+    // The options count only when given alone.
+    const bool help = args.size() == 1 && (args[0] == "--help" || args[0] == "-h");
+    const bool version = args.size() == 1 && args[0] == "--version";
     const std::optional<numeric::Outcome> expected = direct(args);
     switch (status) {
     case 0: {
         FUZZ_CHECK(err.str().empty(), context);
         if (help) {
             FUZZ_CHECK(out.str().rfind("usage: ", 0) == 0, context);
+            break;
+        }
+        if (version) {
+            FUZZ_CHECK(out.str().rfind("lanzhou-math-cli ", 0) == 0, context);
             break;
         }
         const std::string line = out.str();
@@ -126,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 2:
         FUZZ_CHECK(out.str().empty() && err.str().rfind("usage: ", 0) == 0, context);
-        FUZZ_CHECK(!expected && !help, context);
+        FUZZ_CHECK(!expected && !help && !version, context);
         break;
     default:
         FUZZ_CHECK(false, context);

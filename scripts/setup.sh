@@ -21,12 +21,19 @@ setup_packages() {
         command -v sudo >/dev/null || { echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2; exit 1; }
         sudo=(sudo)
     fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # apt's own lines show what is fetched and set up, so a long first run is never silent.
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 setup_build() {
     local dir=$1; shift
-    cmake -S "$LANZHOU_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    echo "Configuring into $dir"
+    # Configure's chatter is kept in a log and shown when it fails; Ninja's
+    # progress line ([n/m]) keeps the build itself visible.
+    mkdir -p "$dir"
+    cmake -S "$LANZHOU_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1 ||
+        { cat "$dir/configure.log" >&2; echo "Configuring failed (log: $dir/configure.log)" >&2; return 1; }
+    echo "Building in $dir"
     cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -18,6 +18,7 @@ using Values = std::span<const std::string>;
 
 constexpr std::string_view usage =
     "usage: lanzhou-math-cli COMMAND [GOAL] VALUE...\n"
+    "   or: lanzhou-math-cli -h|--help|--version\n"
     "  sum FIRST LAST COUNT\n"
     "  first-term LAST COUNT DIFFERENCE\n"
     "  last-term FIRST COUNT DIFFERENCE\n"
@@ -28,6 +29,12 @@ constexpr std::string_view usage =
     "  cuboid edges|surface|volume LENGTH WIDTH HEIGHT\n"
     "Each VALUE is read as if typed into the calculator's box (\"\" is an empty box);\n"
     "PI defaults to 3.14. Exit status: 0 result, 1 missing input, 2 usage error.\n";
+
+constexpr std::string_view versionText =
+    "lanzhou-math-cli (岚舟数学工具集) " LANZHOU_VERSION "\n"
+    "Copyright (c) 2026 The Lanzhou Math Toolkit developers\n"
+    "License: MIT. This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // What the circle window prefills into its π box.
 constexpr std::string_view defaultPi = "3.14";
@@ -91,8 +98,14 @@ const Command* find(Values args, Values& values) {
 }  // namespace
 
 int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 1 && args[0] == "--help") {
+    // The options stand alone; anywhere else "-h" or "--version" is a value
+    // like any other, read as typed into a box.
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << usage;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << versionText;
         return 0;
     }
     Values values;

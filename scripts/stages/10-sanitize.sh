@@ -9,7 +9,9 @@ build="$root/build-sanitize"
 jobs=$(nproc)
 
 (cd "$root" && cmake --preset sanitize >/dev/null)
-cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1 || { tail -60 "$build/build.log" >&2; exit 1; }
+# Ninja's [n/m] lines show the progress; the whole output stays in build.log.
+cmake --build "$build" --parallel "$jobs" 2>&1 | tee "$build/build.log" | { grep --line-buffered -E '^\[[0-9]+/[0-9]+\]' || true; } ||
+    { tail -60 "$build/build.log" >&2; exit 1; }
 
 # Not strict_string_checks (it flags libxkbcommon's legal strndup on
 # unterminated X replies) nor detect_stack_use_after_return (its heap frames

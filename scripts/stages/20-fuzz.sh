@@ -10,7 +10,9 @@ build="$root/build-fuzz"
 seconds=${LANZHOU_FUZZ_SECONDS:-30}
 
 (cd "$root" && cmake --preset fuzz >/dev/null)
-cmake --build "$build" --parallel "$(nproc)" >"$build/build.log" 2>&1 || { tail -60 "$build/build.log" >&2; exit 1; }
+# Ninja's [n/m] lines show the progress; the whole output stays in build.log.
+cmake --build "$build" --parallel "$(nproc)" 2>&1 | tee "$build/build.log" | { grep --line-buffered -E '^\[[0-9]+/[0-9]+\]' || true; } ||
+    { tail -60 "$build/build.log" >&2; exit 1; }
 
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"

@@ -3,18 +3,18 @@
 # every shared library its programs load; then, as root, it is installed, the
 # installed program starts on a private desktop and shows MainWindow, and the
 # package is purged again.
-#   deb_test.sh BUILD_DIR VERSION
+#   deb_test.sh BUILD_DIR VERSION DESKTOP_ID
 # Exits 77 (skipped) for the install part when not root or when lanzhou-math
 # is installed already (a package this test did not install is left alone).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-build=$1 version=$2
+build=$1 version=$2 desktop_id=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/lanzhou-deb.XXXXXX")
 installed_by_me=
 cleanup() {
     session_stop
     if [ -n "$installed_by_me" ]; then
-        dpkg --purge lanzhou-math >"$work/purge.log" 2>&1 || cat "$work/purge.log" >&2
+        dpkg_when_free "$work/purge.log" --purge lanzhou-math || cat "$work/purge.log" >&2
     fi
     rm -rf "$work"
 }
@@ -25,6 +25,18 @@ trap 'exit 143' TERM INT HUP
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# dpkg with its output in LOG; while another dpkg or apt run holds the lock
+# (a package being installed on the same machine) it is tried again, for a
+# minute at most.
+dpkg_when_free() {
+    local log=$1 tries=0
+    shift
+    until dpkg "$@" >"$log" 2>&1; do
+        grep -q 'locked by another process' "$log" && [ $((tries += 1)) -le 30 ] || return 1
+        sleep 2
+    done
 }
 
 "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
@@ -44,7 +56,7 @@ for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-arphic-uming; do
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for path in ./usr/bin/lanzhou-math ./usr/bin/lanzhou-math-cli ./usr/share/applications/lanzhou-math.desktop \
+for path in ./usr/bin/lanzhou-math ./usr/bin/lanzhou-math-cli ./usr/share/applications/$desktop_id.desktop \
     ./usr/share/icons/hicolor/48x48/apps/lanzhou-math.png ./usr/share/doc/lanzhou-math/copyright; do
     grep -q -x -F "$path" <<<"$contents" || fail "the package lacks $path"
 done
@@ -82,7 +94,7 @@ if dpkg-query -W -f='${Status}' lanzhou-math 2>/dev/null | grep -q 'install ok i
     exit 77
 fi
 installed_by_me=yes
-dpkg -i "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "dpkg -i failed"; }
+dpkg_when_free "$work/install.log" -i "$deb" || { cat "$work/install.log"; fail "dpkg -i failed"; }
 [ -x /usr/bin/lanzhou-math ] || fail "/usr/bin/lanzhou-math missing after installing"
 
 session_start || exit 1
@@ -95,7 +107,7 @@ app_wait_exit
 session_stop
 
 installed_by_me=
-dpkg --purge lanzhou-math >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "dpkg --purge failed"; }
+dpkg_when_free "$work/purge.log" --purge lanzhou-math || { cat "$work/purge.log"; fail "dpkg --purge failed"; }
 [ ! -e /usr/bin/lanzhou-math ] || fail "/usr/bin/lanzhou-math is still there after purging"
-[ ! -e /usr/share/applications/lanzhou-math.desktop ] || fail "the desktop entry is still there after purging"
+[ ! -e "/usr/share/applications/$desktop_id.desktop" ] || fail "the desktop entry is still there after purging"
 echo "installed, started and purged $(basename "$deb")"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# cmake --install into a temporary DESTDIR: the program, the command-line front
-# end, a valid desktop entry and AppStream metainfo that point at what is
-# installed, the icon at every hicolor size; then the installed program itself
-# starts on a private desktop and ends through Esc with exit code 0.
-#   install_test.sh BUILD_DIR
+# cmake --install into a temporary DESTDIR under umask 000: every directory
+# 0755 and every file 0644 or 0755 all the same; the program, the command-line
+# front end, a valid desktop entry named after the AppStream id and metainfo
+# that point at what is installed, the icon at every hicolor size, the manual
+# pages and the bash completion; then the installed program itself starts on a
+# private desktop and ends through Esc with exit code 0.
+#   install_test.sh BUILD_DIR APPSTREAM_ID
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-build=$1
+build=$1 appstream_id=$2
 stage=$(mktemp -d "${TMPDIR:-/tmp}/lanzhou-install.XXXXXX")
 source "$here/session.sh"
 trap 'session_stop; rm -rf "$stage"' EXIT
@@ -17,9 +19,13 @@ fail() {
     exit 1
 }
 
-DESTDIR=$stage "${CMAKE:-cmake}" --install "$build" --prefix /usr >"$stage.log" 2>&1 || { cat "$stage.log"; fail "cmake --install failed"; }
+# A umask that lets everything through: the modes must come from the install rules.
+(umask 000 && DESTDIR=$stage/dest "${CMAKE:-cmake}" --install "$build" --prefix /usr) >"$stage.log" 2>&1 ||
+    { cat "$stage.log"; fail "cmake --install failed"; }
 rm -f "$stage.log"
-root=$stage/usr
+root=$stage/dest/usr
+bad_modes=$(cd "$stage/dest" && find . \( \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -perm 0755 \) \) -printf '%m %p\n')
+[ -z "$bad_modes" ] || fail "installed under umask 000 with the wrong modes:"$'\n'"$bad_modes"
 
 for program in lanzhou-math lanzhou-math-cli; do
     [ -x "$root/bin/$program" ] || fail "bin/$program is not installed"
@@ -30,7 +36,7 @@ for program in lanzhou-math lanzhou-math-cli; do
 done
 [ "$("$root/bin/lanzhou-math-cli" sum 1 100 100)" = 5050 ] || fail "the installed lanzhou-math-cli does not compute"
 
-desktop=$root/share/applications/lanzhou-math.desktop
+desktop=$root/share/applications/$appstream_id.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
@@ -40,9 +46,11 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 
 metainfo=$(ls "$root"/share/metainfo/*.metainfo.xml 2>/dev/null)
 [ "$(wc -w <<<"$metainfo")" -eq 1 ] || fail "expected one metainfo file, found: $metainfo"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
-grep -q '<launchable type="desktop-id">lanzhou-math.desktop</launchable>' "$metainfo" ||
-    fail "the metainfo does not launch lanzhou-math.desktop"
+[ "$(basename "$metainfo")" = "$appstream_id.metainfo.xml" ] || fail "the metainfo is $(basename "$metainfo")"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+grep -q "<id>$appstream_id</id>" "$metainfo" || fail "the metainfo's id is not $appstream_id"
+grep -q "<launchable type=\"desktop-id\">$appstream_id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $appstream_id.desktop"
 for binary in $(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo"); do
     [ -x "$root/bin/$binary" ] || fail "the metainfo provides $binary, which is not installed"
 done
@@ -55,7 +63,11 @@ for size in 16 22 24 32 48 64 128 256; do
         fail "${size}x${size}/apps/lanzhou-math.png is $(file -b "$icon")"
 done
 [ -f "$root/share/icons/hicolor/scalable/apps/lanzhou-math.svg" ] || fail "no scalable icon"
-[ -f "$root/share/doc/lanzhou-math/copyright" ] || fail "no copyright file"
+for path in share/doc/lanzhou-math/copyright share/doc/lanzhou-math/changelog.Debian.gz \
+    share/man/man1/lanzhou-math.1.gz share/man/man1/lanzhou-math-cli.1.gz \
+    share/bash-completion/completions/lanzhou-math-cli; do
+    [ -f "$root/$path" ] || fail "no $path"
+done
 
 session_start || exit 1
 LANZHOU_E2E_PROGRAM=$root/bin/lanzhou-math
@@ -65,4 +77,4 @@ open_window "^$MAIN_TITLE\$" >/dev/null || exit 1
 wait_tray_icon >/dev/null || exit 1
 keys Escape
 app_wait_exit
-echo "installed: $(cd "$stage" && find . -type f | sort | tr '\n' ' ')"
+echo "installed: $(cd "$stage/dest" && find . -type f | sort | tr '\n' ' ')"

@@ -109,6 +109,13 @@ TEST(CliProcessTest, ReportsThroughStreamsAndExitCode) {
     }
 }
 
+TEST(CliProcessTest, VersionGoesToStdout) {
+    const Captured r = runProgram({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.starts_with("lanzhou-math-cli (岚舟数学工具集) " LANZHOU_VERSION "\n")) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
 TEST(CliProcessTest, UsageGoesToStdoutOnHelpAndToStderrOnError) {
     const Captured help = runProgram({"--help"});
     EXPECT_EQ(help.status, 0);

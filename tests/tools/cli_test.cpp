@@ -28,10 +28,20 @@ protected:
 };
 
 TEST_F(CliTest, HelpAloneWritesUsageToStdout) {
-    const Captured r = run({"--help"});
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const Captured r = run({option});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.starts_with("usage: lanzhou-math-cli")) << r.out;
+        EXPECT_NE(r.out.find("cuboid edges|surface|volume LENGTH WIDTH HEIGHT"), std::string::npos);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(CliTest, VersionAloneWritesNameAndVersionToStdout) {
+    const Captured r = run({"--version"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.starts_with("usage: lanzhou-math-cli")) << r.out;
-    EXPECT_NE(r.out.find("cuboid edges|surface|volume LENGTH WIDTH HEIGHT"), std::string::npos);
+    EXPECT_TRUE(r.out.starts_with("lanzhou-math-cli (岚舟数学工具集) " LANZHOU_VERSION "\n")) << r.out;
     EXPECT_EQ(r.err, "");
 }
 
@@ -54,6 +64,11 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         {"cuboid", "area", "1", "2", "3"},
         {"--help", "sum"},
         {"sum", "--help"},
+        {"-h", "sum", "1", "2", "3"},
+        {"--version", "sum"},
+        {"-V"},           // only the options that the usage names
+        {"-help"},
+        {"--versio"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -87,6 +102,8 @@ TEST_F(CliTest, ResultsAndPromptsFollowTheWindows) {
         {{"cuboid", "volume", "１２．５", "abc", "1"}, 0, "0\n", ""},
         // Values are texts, never options.
         {{"sum", "--help", "1", "2"}, 0, "1\n", ""},
+        {{"sum", "--version", "3", "2"}, 0, "3\n", ""},
+        {{"rectangle", "area", "-h", "4"}, 0, "0\n", ""},
         {{"sum", "-", "-5", "2"}, 0, "-5\n", ""},
         // Empty boxes, found in the window's order.
         {{"sum", "", "", ""}, 1, "", "请输入首项\n"},
