@@ -47,8 +47,10 @@ for program in "$work"/root/usr/bin/*; do
     readelf -d "$program" | grep -q 'FLAGS_1.*PIE' || fail "$name is not marked PIE"
     readelf -lW "$program" | grep -q GNU_RELRO || fail "$name has no RELRO segment"
     readelf -d "$program" | grep -q 'BIND_NOW' || fail "$name is not bound now (-z now)"
-    nm -D "$program" | grep -q ' U __stack_chk_fail' || fail "$name has no stack protector"
-    nm -D "$program" | grep -q ' U __.*_chk@' && fortified+=" $name"
+    # Not grep -q: it stops at the first match, nm then dies of SIGPIPE and
+    # pipefail turns the match into a failure.
+    nm -D "$program" | grep ' U __stack_chk_fail' >/dev/null || fail "$name has no stack protector"
+    nm -D "$program" | grep ' U __.*_chk@' >/dev/null && fortified+=" $name"
 done
 [ -n "$fortified" ] || fail "no program calls a fortified libc function (_FORTIFY_SOURCE)"
 echo "hardened: PIE, RELRO, BIND_NOW and stack protector in every program; fortified calls in$fortified"

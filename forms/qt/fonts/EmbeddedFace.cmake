@@ -53,6 +53,8 @@ qt_add_resources(lanzhou_forms_qt lanzhou_embedded_face
     PREFIX /lanzhou/fonts
     BASE ${face_dir}
     FILES ${face_files}
-    OPTIONS --no-compress)
+    OPTIONS --no-compress --format-version 1)  # version 1 stores no file times: the same bytes from every build
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/ARPHICPL.TXT DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The font's licence also goes into the package's copyright file.
+set_property(GLOBAL APPEND PROPERTY LANZHOU_COPYRIGHT_PARAGRAPHS ${CMAKE_CURRENT_LIST_DIR}/uming.copyright)

@@ -14,8 +14,6 @@ as the Arphic Public License asks.
 """
 
 import argparse
-import datetime
-import os
 import re
 import sys
 
@@ -23,6 +21,11 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+# When this cut of the font was last changed: the day this script's way of
+# cutting was last changed (set it anew with every change that alters the
+# font), not the day of the build, so that every build gives the same bytes.
+CHANGED = "2026-12-18"
 
 
 def characters(texts_file, sources, ascii):
@@ -69,9 +72,7 @@ def main():
         if table in font:
             del font[table]
 
-    epoch = os.environ.get("SOURCE_DATE_EPOCH")
-    when = (datetime.datetime.fromtimestamp(int(epoch), datetime.timezone.utc) if epoch
-            else datetime.datetime.now(datetime.timezone.utc)).date().isoformat()
+    when = CHANGED
     notice = (f"Changed on {when} by the build of the Lanzhou Math Toolkit: cut from "
               f"{source_family} to the {len(chars)} characters of the program's fixed texts"
               f"{'' if args.no_ascii else ' and printable ASCII'}, renamed {args.family}; outlines, bitmaps and hinting unchanged. "
