@@ -1,6 +1,9 @@
 // The program's entry: fills the definition store, registers every handler,
 // and runs MainWindow until the last window of the program is gone.
 
+#include <cstdio>
+#include <string>
+
 #include "app/shell_handlers.h"
 #include "figures/windows/figure_windows.h"
 #include "forms/definition_store.h"
@@ -24,6 +27,14 @@ int main(int argc, char** argv) {
     progression::registerWindowHandlers(registry);
     figures::registerWindowHandlers(registry);
     info::registerWindowHandlers(registry);
+
+#ifndef NDEBUG
+    // A binding whose handler nobody registered does nothing; in a debug
+    // build it is a mistake worth a line at start-up.
+    for (const std::string& id : forms::unboundHandlers(store, registry)) {
+        std::fprintf(stderr, "lanzhou-math: no handler registered for %s\n", id.c_str());
+    }
+#endif
 
     return forms::qt::runProgram(argc, argv, store, registry, forms::units::MainWindow::window, forms::programIcon());
 }

@@ -1,9 +1,8 @@
 #include "app/tray_handlers.h"
 
-#include <optional>
-
 #include "forms/events.h"
 #include "forms/handler_ids.h"
+#include "forms/handler_support.h"
 #include "forms/properties.h"
 #include "forms/units.h"
 #include "forms/window_toolkit.h"
@@ -50,8 +49,8 @@ void hideMain(WindowToolkit& toolkit) {
     offerShow(toolkit);
 }
 
-void trayEvent(WindowToolkit& toolkit, int type) {
-    switch (type) {
+void trayEvent(WindowToolkit& toolkit, const EventContext& context) {
+    switch (context.arg1) {  // the tray event type
     case forms::event::TrayContext:
         // Returns when the menu closes; a chosen command runs after this
         // handler, so it sees the pair as set below.
@@ -70,17 +69,10 @@ void trayEvent(WindowToolkit& toolkit, int type) {
 }  // namespace
 
 void registerTrayHandlers(forms::HandlerRegistry& registry) {
-    registry.add(ids::mainTray, [](WindowToolkit& toolkit, const EventContext& context) -> std::optional<bool> {
-        trayEvent(toolkit, context.arg1);
-        return std::nullopt;
-    });
-    registry.add(ids::showMain, [](WindowToolkit& toolkit, const EventContext&) -> std::optional<bool> {
-        showMain(toolkit);
-        return std::nullopt;
-    });
-    registry.add(ids::hideMain, [](WindowToolkit& toolkit, const EventContext&) -> std::optional<bool> {
-        hideMain(toolkit);
-        return std::nullopt;
+    forms::addHandlers(registry, {
+        {ids::mainTray, forms::procedure(trayEvent)},
+        {ids::showMain, forms::procedure(showMain)},
+        {ids::hideMain, forms::procedure(hideMain)},
     });
 }
 

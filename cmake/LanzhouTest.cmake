@@ -1,8 +1,16 @@
-# lanzhou_add_test(NAME SOURCES ... LIBS ... [GUI] [TIMEOUT s])
+# lanzhou_add_test(NAME SOURCES ... LIBS ... [GUI] [STRESS] [TIMEOUT s])
 # One GoogleTest executable registered with CTest. GUI tests run the real Qt
-# toolkit on the offscreen platform through tests/support's main.
+# toolkit on the offscreen platform through tests/support's main (label gui);
+# STRESS marks the long runs of many windows or inputs (label stress instead).
 function(lanzhou_add_test name)
-    cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI;STRESS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    # One label each: gtest_discover_tests passes no list on to its tests.
+    set(labels)
+    if(T_STRESS)
+        set(labels stress)
+    elseif(T_GUI)
+        set(labels gui)
+    endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
@@ -17,5 +25,5 @@ function(lanzhou_add_test name)
     endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" LABELS "${labels}")
 endfunction()

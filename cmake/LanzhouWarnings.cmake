@@ -3,7 +3,7 @@ add_library(lanzhou_options INTERFACE)
 add_library(lanzhou::options ALIAS lanzhou_options)
 
 target_compile_options(lanzhou_options INTERFACE
-    -Wall -Wextra -Wpedantic
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
     # The calculators' rounding must not change: no fused multiply-add, no fast-math.
     -ffp-contract=off -fno-fast-math)
 if(LANZHOU_WERROR)

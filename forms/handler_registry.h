@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/identifiers.h"
 
@@ -37,5 +38,11 @@ public:
 private:
     std::map<std::string, Handler, std::less<>> handlers_;
 };
+
+class DefinitionStore;
+
+// The handler ids that the store's definitions bind (window, menu-item and
+// control events) and nobody registered, each once, in definition order.
+std::vector<std::string> unboundHandlers(const DefinitionStore& store, const HandlerRegistry& registry);
 
 }  // namespace lanzhou::forms

@@ -11,6 +11,10 @@
 
 namespace lanzhou::forms {
 
+// The visual style of the silver theme, the only one the program sets:
+// MainWindow sets it at start, and some tool windows again when created.
+inline constexpr int silverStyle = 3;
+
 class WindowToolkit {
 public:
     virtual ~WindowToolkit() = default;
@@ -59,7 +63,7 @@ public:
     // after the calling handler has returned.
     virtual void popupMenu(WindowRef window, UnitId menuTitle) = 0;
 
-    // Style 3 draws every window and control in the silver theme.
+    // silverStyle draws every window and control in the silver theme.
     virtual void setVisualStyle(int style) = 0;
 
     // Whether the desktop has a notification area to hold a tray icon now.

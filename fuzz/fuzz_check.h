@@ -17,7 +17,8 @@ namespace lanzhou::fuzz {
 inline std::string quoted(std::optional<std::string_view> text) {
     if (!text) return "(missing)";
     std::string out = "\"";
-    for (unsigned char c : *text) {
+    for (const char byte : *text) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
             out += static_cast<char>(c);
         } else {

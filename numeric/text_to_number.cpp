@@ -73,8 +73,7 @@ std::int64_t readExponent(const char* letter, const char* end) {
 }
 
 // Reads a mantissa again from its start into storage for any length, for the
-// cases that 19 digits leave open. (Readers are passed as pointers: a reader
-// passed by value goes through memory, which costs more than reading.)
+// cases that 19 digits leave open.
 double readLongNumber(const char* mantissa, const char* end) {
     WideFormReader in(mantissa, end);
     DecimalDigits digits;

@@ -1,9 +1,9 @@
 #pragma once
 // Reads a UTF-8 text as the ASCII characters a number is made of: the
-// full-width forms U+FF01..U+FF5E stand for ASCII 0x21..0x7E and the
-// ideographic space U+3000 for a space. Every other character, an invalid
-// byte and an incomplete sequence at the end read as '\0', which belongs to
-// no number, so a number simply ends there.
+// full-width forms U+FF01..U+FF5E stand for ASCII 0x21..0x7E. Every other
+// character, an invalid byte and an incomplete sequence at the end read as
+// '\0', which belongs to no number, so a number simply ends there (a space
+// would end it alike; blanks before a number are skipped before reading).
 
 #include <cstddef>
 
@@ -44,9 +44,6 @@ private:
                 width_ = 3;
             } else if (code - 0xEFBD80u <= 0x1Eu) {
                 current_ = static_cast<char>(code - 0xEFBD80u + 0x60);  // U+FF40..U+FF5E
-                width_ = 3;
-            } else if (code == 0xE38080u) {
-                current_ = ' ';  // U+3000
                 width_ = 3;
             }
         }

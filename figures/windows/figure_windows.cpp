@@ -1,21 +1,17 @@
 #include "figures/windows/figure_windows.h"
 
-#include <optional>
-
 #include "figures/windows/figure_handlers.h"
 #include "forms/handler_ids.h"
+#include "forms/handler_support.h"
 #include "forms/units.h"
 #include "forms/window_toolkit.h"
 
 namespace lanzhou::figures {
 
+// The handler touches neither window afterwards: `current` is gone before
+// `next` is created.
 forms::Handler handOver(forms::WindowRef current, forms::WindowRef next) {
-    return [current, next](forms::WindowToolkit& toolkit, const forms::EventContext&) -> std::optional<bool> {
-        // The handler touches neither window afterwards: `current` is gone
-        // before `next` is created.
-        toolkit.replaceWindow(current, next);
-        return std::nullopt;
-    };
+    return forms::procedure([current, next](forms::WindowToolkit& toolkit) { toolkit.replaceWindow(current, next); });
 }
 
 void registerWindowHandlers(forms::HandlerRegistry& registry) {
@@ -24,10 +20,11 @@ void registerWindowHandlers(forms::HandlerRegistry& registry) {
 
     registerPlaneHandlers(registry);
     registerSolidHandlers(registry);
-
     // The chooser's radio states are never read: a click is the choice.
-    registry.add(handlers::choosePlane, handOver(units::FigureKindWindow::window, units::PlaneFigureWindow::window));
-    registry.add(handlers::chooseSolid, handOver(units::FigureKindWindow::window, units::SolidFigureWindow::window));
+    forms::addHandlers(registry, {
+        {handlers::choosePlane, handOver(units::FigureKindWindow::window, units::PlaneFigureWindow::window)},
+        {handlers::chooseSolid, handOver(units::FigureKindWindow::window, units::SolidFigureWindow::window)},
+    });
 }
 
 }  // namespace lanzhou::figures

@@ -9,6 +9,7 @@
 #include "figures/plane_logic.h"
 #include "figures/windows/figure_handlers.h"
 #include "forms/handler_ids.h"
+#include "forms/handler_support.h"
 #include "forms/properties.h"
 #include "forms/units.h"
 #include "forms/window_toolkit.h"
@@ -17,7 +18,6 @@ namespace lanzhou::figures {
 
 namespace {
 
-using forms::EventContext;
 using forms::UnitId;
 using forms::WindowToolkit;
 namespace plane = forms::units::PlaneFigureWindow;
@@ -69,13 +69,10 @@ void applySelection(WindowToolkit& toolkit, const PlaneSelection& row) {
 }
 
 forms::Handler selectHandler(PlaneFigure figure) {
-    return [figure](WindowToolkit& toolkit, const EventContext&) -> std::optional<bool> {
-        applySelection(toolkit, select(figure));
-        return std::nullopt;
-    };
+    return forms::procedure([figure](WindowToolkit& toolkit) { applySelection(toolkit, select(figure)); });
 }
 
-std::optional<bool> compute(WindowToolkit& toolkit, const EventContext&) {
+void compute(WindowToolkit& toolkit) {
     std::optional<PlaneFigure> figure;
     for (const auto& [radio, candidate] : figureRadios) {
         if (forms::readBool(toolkit, window, radio, forms::radio::Checked)) {
@@ -89,23 +86,20 @@ std::optional<bool> compute(WindowToolkit& toolkit, const EventContext&) {
     const std::string second = forms::readText(toolkit, window, plane::编辑框2, forms::edit::Content);
     const std::string third = forms::readText(toolkit, window, plane::编辑框3, forms::edit::Content);
 
-    const numeric::Outcome outcome = computePlane(figure, perimeter, area, first, second, third);
-    if (outcome.kind == numeric::Outcome::Kind::Prompt)
-        toolkit.messageBox(outcome.text);
-    else if (outcome.kind == numeric::Outcome::Kind::Result)
-        setContent(toolkit, plane::编辑框4, outcome.text);
-    return std::nullopt;
+    forms::showOutcome(toolkit, window, plane::编辑框4, computePlane(figure, perimeter, area, first, second, third));
 }
 
 }  // namespace
 
 void registerPlaneHandlers(forms::HandlerRegistry& registry) {
-    registry.add(handlers::selectRectangle, selectHandler(PlaneFigure::Rectangle));
-    registry.add(handlers::selectTriangle, selectHandler(PlaneFigure::Triangle));
-    registry.add(handlers::selectTrapezoid, selectHandler(PlaneFigure::Trapezoid));
-    registry.add(handlers::selectCircle, selectHandler(PlaneFigure::Circle));
-    registry.add(handlers::planeCompute, compute);
-    registry.add(handlers::planeToSolid, handOver(window, forms::units::SolidFigureWindow::window));
+    forms::addHandlers(registry, {
+        {handlers::selectRectangle, selectHandler(PlaneFigure::Rectangle)},
+        {handlers::selectTriangle, selectHandler(PlaneFigure::Triangle)},
+        {handlers::selectTrapezoid, selectHandler(PlaneFigure::Trapezoid)},
+        {handlers::selectCircle, selectHandler(PlaneFigure::Circle)},
+        {handlers::planeCompute, forms::procedure(compute)},
+        {handlers::planeToSolid, handOver(window, forms::units::SolidFigureWindow::window)},
+    });
 }
 
 }  // namespace lanzhou::figures

@@ -8,6 +8,7 @@
 #include "figures/solid_logic.h"
 #include "figures/windows/figure_handlers.h"
 #include "forms/handler_ids.h"
+#include "forms/handler_support.h"
 #include "forms/properties.h"
 #include "forms/units.h"
 #include "forms/window_toolkit.h"
@@ -16,7 +17,6 @@ namespace lanzhou::figures {
 
 namespace {
 
-using forms::EventContext;
 using forms::UnitId;
 using forms::WindowToolkit;
 namespace solid = forms::units::SolidFigureWindow;
@@ -35,25 +35,22 @@ std::optional<SolidGoal> checkedGoal(WindowToolkit& toolkit) {
     return std::nullopt;
 }
 
-std::optional<bool> compute(WindowToolkit& toolkit, const EventContext&) {
+void compute(WindowToolkit& toolkit) {
     const std::optional<SolidGoal> goal = checkedGoal(toolkit);
     const std::string length = forms::readText(toolkit, window, solid::编辑框1, forms::edit::Content);
     const std::string width = forms::readText(toolkit, window, solid::编辑框2, forms::edit::Content);
     const std::string height = forms::readText(toolkit, window, solid::编辑框3, forms::edit::Content);
 
-    const numeric::Outcome outcome = computeSolid(goal, length, width, height);
-    if (outcome.kind == numeric::Outcome::Kind::Prompt)
-        toolkit.messageBox(outcome.text);
-    else if (outcome.kind == numeric::Outcome::Kind::Result)
-        forms::writeText(toolkit, window, solid::编辑框4, forms::edit::Content, outcome.text);
-    return std::nullopt;
+    forms::showOutcome(toolkit, window, solid::编辑框4, computeSolid(goal, length, width, height));
 }
 
 }  // namespace
 
 void registerSolidHandlers(forms::HandlerRegistry& registry) {
-    registry.add(forms::handlers::solidCompute, compute);
-    registry.add(forms::handlers::solidToPlane, handOver(window, forms::units::PlaneFigureWindow::window));
+    forms::addHandlers(registry, {
+        {forms::handlers::solidCompute, forms::procedure(compute)},
+        {forms::handlers::solidToPlane, handOver(window, forms::units::PlaneFigureWindow::window)},
+    });
 }
 
 }  // namespace lanzhou::figures

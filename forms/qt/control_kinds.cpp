@@ -140,7 +140,7 @@ void applyGroupBox(LiveControl& control, int number) {
     auto& box = static_cast<QGroupBox&>(*control.widget);
     switch (number) {
     case group::Caption: box.setTitle(captionText(textValue(control, number))); break;
-    case group::Alignment: box.setAlignment(horizontalAlignment(intValue(control, number))); break;
+    case group::Alignment: box.setAlignment(static_cast<int>(horizontalAlignment(intValue(control, number)))); break;
     case group::TextColour: setColour(box, QPalette::WindowText, intValue(control, number)); break;
     case group::BackColour: setBackground(box, intValue(control, number)); break;
     default: break;

@@ -122,8 +122,8 @@ EditBoxWidget::EditBoxWidget(QWidget* parent) : LongTextEdit(parent) {}
 
 void EditBoxWidget::setInputMode(int mode) {
     inputMode_ = mode;
-    setReadOnly(mode == 1);
-    setEchoMode(mode == 2 ? QLineEdit::Password : QLineEdit::Normal);
+    setReadOnly(mode == edit::InputReadOnly);
+    setEchoMode(mode == edit::InputPassword ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void EditBoxWidget::setHideSelection(bool hide) {
@@ -135,7 +135,7 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
     // Only typing is filtered: control characters and Ctrl/Alt combinations
     // (the clipboard's among them) go through.
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (inputMode_ == 3 && !command) {
+    if (inputMode_ == edit::InputDigitsAndMinus && !command) {
         const QString typed = event->text();
         for (QChar c : typed) {
             if (c.isPrint() && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-')) {
@@ -152,19 +152,19 @@ void EditBoxWidget::focusInEvent(QFocusEvent* event) {
     updateSelectionColours();
 }
 
-// QLineEdit drops the selection with the focus; an edit box keeps it (shown
-// or hidden by HideSelection) for when the focus comes back.
+// QLineEdit drops the selection with the focus unless the whole window loses
+// it; an edit box keeps it (shown or hidden by HideSelection) for when the
+// focus comes back. Told that the window went, QLineEdit keeps the selection
+// and still stops drawing its cursor: a selection set again afterwards would
+// bring back a steady cursor beside the focused box's.
 void EditBoxWidget::focusOutEvent(QFocusEvent* event) {
-    const int start = selectionStart();
-    const int length = int(selectedText().size());
-    const bool cursorAtStart = cursorPosition() == start;
-    QLineEdit::focusOutEvent(event);
-    if (start >= 0 && length > 0 && !hasSelectedText()) {
-        if (cursorAtStart) {
-            setSelection(start + length, -length);
-        } else {
-            setSelection(start, length);
-        }
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(event);  // keeps the selection as it is
+    } else {
+        QFocusEvent keepingSelection(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QLineEdit::focusOutEvent(&keepingSelection);
+        event->setAccepted(keepingSelection.isAccepted());
     }
     updateSelectionColours();
 }

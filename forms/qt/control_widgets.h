@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "forms/properties.h"
 #include "forms/qt/long_text_edit.h"
 
 namespace lanzhou::forms::qt {
@@ -64,7 +65,6 @@ class EditBoxWidget : public LongTextEdit {
 public:
     explicit EditBoxWidget(QWidget* parent);
     void setInputMode(int mode);
-    int inputMode() const { return inputMode_; }
     void setHideSelection(bool hide);
 
 protected:
@@ -74,7 +74,7 @@ protected:
 
 private:
     void updateSelectionColours();
-    int inputMode_ = 0;
+    int inputMode_ = edit::InputNormal;
     bool hideSelection_ = true;
 };
 

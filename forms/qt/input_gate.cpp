@@ -1,4 +1,5 @@
 #include "forms/qt/input_gate.h"
+#include "forms/qt/window_input.h"
 
 #include <utility>
 
@@ -50,16 +51,18 @@ InputGate::~InputGate() {
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (!isInputEvent(type) || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    auto* form = dynamic_cast<FormWindow*>(widget->window());
+    if (!isInputEvent(type)) return false;
+    // Qt gives the focus on a mouse press before a widget's filters see it: a
+    // held-back window's input is dropped where it enters, at its window.
+    QWidget* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : topLevelOfWindow(watched);
+    auto* form = widget ? dynamic_cast<FormWindow*>(widget->window()) : nullptr;
     if (!form) return false;
     LiveWindow& live = form->live();
     if (windows_.inputBlocked(live.ref.window) || live.closed) {
         if (type == QEvent::MouseButtonPress && live.blockCount > 0 && !live.closed) raiseHolder_();
         return true;
     }
-    if (type != QEvent::KeyPress) return false;
+    if (type != QEvent::KeyPress || !watched->isWidgetType()) return false;
 
     // A key press travels up the parents while nobody accepts it. The rules
     // run where it can arrive first: at a control that can hold the focus

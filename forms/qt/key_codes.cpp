@@ -14,7 +14,7 @@ struct KeyMapping {
 // Keys whose virtual code differs from the Qt key value. Shifted symbols of
 // the main keyboard give the code of the key that carries them.
 constexpr KeyMapping keyTable[] = {
-    {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27},
+    {Qt::Key_Return, event::KeyEnter}, {Qt::Key_Enter, event::KeyEnter}, {Qt::Key_Escape, event::KeyEscape},
     {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9}, {Qt::Key_Backtab, 9},
     {Qt::Key_Clear, 12}, {Qt::Key_Shift, 16}, {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
     {Qt::Key_Pause, 19}, {Qt::Key_CapsLock, 20}, {Qt::Key_Space, 32},

@@ -318,9 +318,9 @@ void LongTextEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void LongTextEdit::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (!isReadOnly() && data && data->hasText()) {
-        const QString dropped = data->text();
+    const QMimeData* mime = event->mimeData();
+    if (!isReadOnly() && mime && mime->hasText()) {
+        const QString dropped = mime->text();
         if (windowed_ || text().size() + dropped.size() > shownLimit) {
             const qsizetype at = (windowed_ ? start_ : 0) + cursorPositionAt(event->position().toPoint());
             replace({at, at}, dropped);

@@ -17,7 +17,6 @@ public:
     MessageBoxWindow(const QString& text, const QString& title);
     QString text() const;
     void dismiss();  // as if OK was pressed
-    bool dismissed() const { return dismissed_; }
     // The box as text: title, message and button between rules.
     QString copyText() const;
 

@@ -17,9 +17,9 @@
 #include "forms/qt/icons.h"
 #include "forms/qt/message_box.h"
 #include "forms/qt/property_values.h"
-#if LANZHOU_HAS_SILVER_STYLE
+#include "forms/qt/tray_host_watch.h"
+#include "forms/qt/window_showing.h"
 #include "forms/qt/silver_style.h"
-#endif
 
 namespace lanzhou::forms::qt {
 
@@ -98,11 +98,20 @@ void QtToolkit::showWindow(LiveWindow& live) {
     const FormDefinition* definition = store_.find(live.ref.window);
     if (live.closed || !definition || !definition->visible) return;
     FormWindow& form = *live.widget;
-    form.show();
-    raiseWindow(form);
+    showUnminimised(form);
+    // A held-back window comes back beneath the window that holds it.
+    if (live.blockCount > 0) {
+        modals_.bringInnermostToFront(windows_);
+    } else {
+        raiseWindow(form);
+    }
     if (live.shownOnce) return;
     live.shownOnce = true;
-    if (trays_.holds(live.ref.window)) afterFirstExposure(form, &form, [this] { trays_.addHeld(); });
+    if (trays_.holds(live.ref.window)) {
+        afterFirstExposure(form, &form, [this, window = live.ref] {
+            if (trays_.addHeld()) watchTrayHost(window);
+        });
+    }
     const std::vector<UnitId> order = liveTabOrder(store_, live);
     if (!order.empty()) live.controls[order.front()].widget->setFocus(Qt::OtherFocusReason);
     if (observers_.windowShown) observers_.windowShown(live.ref);
@@ -267,11 +276,25 @@ void QtToolkit::setTrayIcon(WindowRef window, std::optional<std::string_view> ic
     }
     LiveWindow* owner = windows_.find(window.window);
     if (!owner) return;  // the icon lives with its window
-    if (owner->shownOnce) {
-        trays_.set(window, *icoBytes, tooltip);
-    } else {
+    if (!owner->shownOnce) {
         trays_.hold(window, *icoBytes, tooltip);  // added once the window is on screen
+        return;
     }
+    const bool added = trays_.find(window.window) == nullptr;
+    trays_.set(window, *icoBytes, tooltip);
+    if (added) watchTrayHost(window);
+}
+
+void QtToolkit::watchTrayHost(WindowRef window) {
+    // Hidden with no tray left to bring it back, the window is shown
+    // minimised: the desktop's task list reaches it.
+    whenTrayHostGoes(*trays_.find(window.window), *windows_.find(window.window)->widget, [this, window] {
+        LiveWindow* open = windows_.find(window.window);
+        FormDefinition* definition = store_.find(window.window);
+        if (!open || !definition || definition->visible) return;
+        definition->visible = true;
+        showMinimised(*open->widget);
+    });
 }
 
 void QtToolkit::onTray(WindowRef window, int type) {
@@ -304,11 +327,7 @@ void QtToolkit::popupMenu(WindowRef window, UnitId menuTitle) {
 }
 
 void QtToolkit::setVisualStyle(int style) {
-#if LANZHOU_HAS_SILVER_STYLE
-    if (style == 3) applySilverStyle(*static_cast<QApplication*>(QCoreApplication::instance()));
-#else
-    (void)style;
-#endif
+    if (style == silverStyle) applySilverStyle(*static_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 void QtToolkit::minimiseWindow(WindowRef window) {

@@ -88,6 +88,8 @@ private:
     void destroyNow(WindowId window);
     void destroyAll();
     void onTray(WindowRef window, int type);
+    // Shows the window minimised if it is hidden when the tray host goes.
+    void watchTrayHost(WindowRef window);
 
     DefinitionStore& store_;
     QIcon defaultIcon_;

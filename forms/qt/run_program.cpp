@@ -19,6 +19,7 @@
 #include <QtGlobal>
 
 #include "forms/qt/qt_toolkit.h"
+#include "forms/qt/qt_translation.h"
 
 namespace lanzhou::forms::qt {
 
@@ -177,6 +178,7 @@ int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& h
     std::optional<StartupMessages> startupMessages(std::in_place);
     QApplication application(argc, argv);
     startupMessages.reset();
+    installQtTranslation();
     QtToolkit toolkit(store, handlers, defaultIcon);
     toolkit.loadStartupWindow(startup);
     return toolkit.runEventLoop();

@@ -91,8 +91,8 @@ void drawRadioMark(const QStyleOption* option, QPainter* painter) {
 }
 
 void drawGroupFrame(const QStyleOption* option, QPainter* painter) {
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    const bool flat = frame && (frame->features & QStyleOptionFrame::Flat);
+    const auto* frameOption = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const bool flat = frameOption && (frameOption->features & QStyleOptionFrame::Flat);
     painter->save();
     painter->setPen(QPen(colour(silver::frame), 1));
     painter->setBrush(Qt::NoBrush);

@@ -66,11 +66,12 @@ void TrayIcons::hold(WindowRef window, std::string_view icoBytes, std::string_vi
     held_ = Held{window, std::string(icoBytes), std::string(tooltip)};
 }
 
-void TrayIcons::addHeld() {
-    if (!held_) return;
+bool TrayIcons::addHeld() {
+    if (!held_) return false;
     const Held held = std::move(*held_);
     held_.reset();
     set(held.window, held.icoBytes, held.tooltip);
+    return true;
 }
 
 void TrayIcons::remove(WindowId window) {

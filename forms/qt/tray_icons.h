@@ -36,7 +36,8 @@ public:
     // whose first picture its set-up would delay. A later set() or remove()
     // of that window replaces it.
     void hold(WindowRef window, std::string_view icoBytes, std::string_view tooltip);
-    void addHeld();
+    // Adds the held icon, if any; whether it did.
+    bool addHeld();
     bool holds(WindowId window) const { return held_ && held_->window.window == window; }
     // An icon whose activation is being handled goes once that returns.
     void remove(WindowId window);

@@ -8,6 +8,7 @@
 
 #include "forms/qt/accessible_names.h"
 #include "forms/qt/control_widgets.h"
+#include "forms/qt/default_font.h"
 #include "forms/qt/fatal_error.h"
 #include "forms/qt/icons.h"
 #include "forms/qt/property_values.h"
@@ -103,6 +104,7 @@ void WindowBuilder::parentControls() {
         }
         QWidget* widget = live_.controls[control.id].widget;
         widget->setParent(container->second.widget);
+        if (!control.font) useDefaultFont(*widget);
         widget->setGeometry(control.left, control.top, control.width, control.height);
         widget->setVisible(control.visible);
     }

@@ -1,11 +1,11 @@
 #include "progression/windows/progression_windows.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "forms/events.h"
 #include "forms/handler_ids.h"
+#include "forms/handler_support.h"
 #include "forms/properties.h"
 #include "forms/units.h"
 #include "forms/window_toolkit.h"
@@ -20,9 +20,6 @@ using forms::WindowRef;
 using forms::WindowToolkit;
 namespace units = forms::units;
 namespace handlers = forms::handlers;
-
-// The style MainWindow sets at start; the calculators and the chooser set it again.
-constexpr int silverStyle = 3;
 
 // Where one calculator keeps its inputs: A, B, C are the boxes from left to
 // right on the screen, which is the order the logic checks and reads them in.
@@ -52,67 +49,46 @@ void computeIn(WindowToolkit& toolkit, const CalculatorWindow& calculator) {
     std::array<std::string, 3> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = forms::readText(toolkit, calculator.window, calculator.inputs[i], forms::edit::Content);
-
-    const numeric::Outcome outcome = compute(calculator.variant, texts[0], texts[1], texts[2]);
-    switch (outcome.kind) {
-    case numeric::Outcome::Kind::Prompt:
-        toolkit.messageBox(outcome.text);
-        break;
-    case numeric::Outcome::Kind::Result:
-        forms::writeText(toolkit, calculator.window, calculator.result, forms::edit::Content, outcome.text);
-        break;
-    case numeric::Outcome::Kind::Nothing:
-        break;
-    }
+    forms::showOutcome(toolkit, calculator.window, calculator.result,
+                       compute(calculator.variant, texts[0], texts[1], texts[2]));
 }
 
 forms::Handler computeHandler(const CalculatorWindow& calculator) {
-    return [&calculator](WindowToolkit& toolkit, const EventContext&) -> std::optional<bool> {
-        computeIn(toolkit, calculator);
-        return std::nullopt;
-    };
+    return forms::procedure([&calculator](WindowToolkit& toolkit) { computeIn(toolkit, calculator); });
 }
 
 // Bound to the three input boxes only. The key code alone decides: Enter with
 // any modifier, and the keypad's Enter, compute too. Returning nothing lets the
 // key reach the box as usual.
 forms::Handler keyDownHandler(const CalculatorWindow& calculator) {
-    return [&calculator](WindowToolkit& toolkit, const EventContext& context) -> std::optional<bool> {
+    return forms::procedure([&calculator](WindowToolkit& toolkit, const EventContext& context) {
         if (context.arg1 == forms::event::KeyEnter) computeIn(toolkit, calculator);
-        return std::nullopt;
-    };
+    });
 }
 
+// LastTermWindow and the chooser set the style again when they are created.
 forms::Handler setSilverStyle() {
-    return [](WindowToolkit& toolkit, const EventContext&) -> std::optional<bool> {
-        toolkit.setVisualStyle(silverStyle);
-        return std::nullopt;
-    };
-}
-
-// The chooser stays open beneath: the load returns when the calculator is gone.
-forms::Handler open(WindowRef window) {
-    return [window](WindowToolkit& toolkit, const EventContext&) -> std::optional<bool> {
-        toolkit.loadWindow(window);
-        return std::nullopt;
-    };
+    return forms::procedure([](WindowToolkit& toolkit) { toolkit.setVisualStyle(forms::silverStyle); });
 }
 
 }  // namespace
 
+// The chooser stays open beneath each calculator: its load returns when the
+// calculator is gone.
 void registerWindowHandlers(forms::HandlerRegistry& registry) {
-    registry.add(handlers::sumCompute, computeHandler(sumWindow));
-    registry.add(handlers::sumKeyDown, keyDownHandler(sumWindow));
-    registry.add(handlers::firstTermCompute, computeHandler(firstTermWindow));
-    registry.add(handlers::firstTermKeyDown, keyDownHandler(firstTermWindow));
-    registry.add(handlers::lastTermCompute, computeHandler(lastTermWindow));
-    registry.add(handlers::lastTermKeyDown, keyDownHandler(lastTermWindow));
-    registry.add(handlers::lastTermCreated, setSilverStyle());
-
-    registry.add(handlers::progressionMenuCreated, setSilverStyle());
-    registry.add(handlers::openSum, open(units::SumWindow::window));
-    registry.add(handlers::openFirstTerm, open(units::FirstTermWindow::window));
-    registry.add(handlers::openLastTerm, open(units::LastTermWindow::window));
+    forms::addHandlers(registry, {
+        {handlers::sumCompute, computeHandler(sumWindow)},
+        {handlers::sumKeyDown, keyDownHandler(sumWindow)},
+        {handlers::firstTermCompute, computeHandler(firstTermWindow)},
+        {handlers::firstTermKeyDown, keyDownHandler(firstTermWindow)},
+        {handlers::lastTermCompute, computeHandler(lastTermWindow)},
+        {handlers::lastTermKeyDown, keyDownHandler(lastTermWindow)},
+        {handlers::lastTermCreated, setSilverStyle()},
+        {handlers::progressionMenuCreated, setSilverStyle()},
+        {handlers::openSum, forms::opener(units::SumWindow::window)},
+        {handlers::openFirstTerm, forms::opener(units::FirstTermWindow::window)},
+        {handlers::openLastTerm, forms::opener(units::LastTermWindow::window)},
+    });
 }
 
 }  // namespace lanzhou::progression

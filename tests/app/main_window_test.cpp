@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/shell_handlers.h"
+#include "forms/handler_registry.h"
 #include "forms/qt/silver_style.h"
 #include "forms/units.h"
 #include "tests/app/program_fixture.h"
@@ -24,6 +25,12 @@ using Strings = std::vector<std::string>;
 const Strings functionsWhenShown{"等差数列求和（&D）", "图形（&T）", "-", "隐藏（&Y）", "退出（&T）"};
 
 class MainWindowTest : public ProgramTest {};
+
+// What the entry reports at start-up in a debug build: nothing, for the
+// handlers that the program registers.
+TEST_F(MainWindowTest, EveryBindingOfTheTenWindowsHasAHandler) {
+    EXPECT_EQ(forms::unboundHandlers(store(), handlers()), Strings{});
+}
 
 TEST_F(MainWindowTest, StartsCentredWithTheTrayIconAndOnlyHideOffered) {
     start();
@@ -144,7 +151,7 @@ TEST_F(MainWindowTest, CloseBoxEscAndExitEndTheProgramAndRemoveTheIcon) {
         SCOPED_TRACE(c.how);
         start();
         ASSERT_NE(probe().trayIcon(mainRef), nullptr);
-        closeEverythingLater(3000);
+        closeEverythingLater(rescueAfterMs);
         EXPECT_EQ(runUntilEnd(c.act), 0);
         EXPECT_EQ(probe().openWindowCount(), 0);
         EXPECT_EQ(probe().trayIcon(mainRef), nullptr) << "the tray icon stayed";
@@ -157,7 +164,7 @@ TEST_F(MainWindowTest, ExitWhileHiddenEndsTheProgram) {
     start();
     chooseFromTray("隐藏（&Y）");
     ASSERT_FALSE(mainShown());
-    closeEverythingLater(3000);
+    closeEverythingLater(rescueAfterMs);
     EXPECT_EQ(runUntilEnd([this] { chooseFromTray("退出（&T）"); }), 0);
     EXPECT_EQ(probe().openWindowCount(), 0);
     EXPECT_EQ(probe().trayIcon(mainRef), nullptr);

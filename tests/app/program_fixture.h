@@ -53,4 +53,8 @@ protected:
 // Every top-level widget of the application that is on screen.
 int visibleTopLevels();
 
+// How long a test's program may take to end before closeEverythingLater steps
+// in: generous, since a sanitizer build on a busy two-core machine is slow.
+constexpr int rescueAfterMs = 30'000;
+
 }  // namespace lanzhou::app::testing

@@ -102,7 +102,7 @@ TEST_F(TrayTest, ThePairFollowsTheWindowThroughEverySequence) {
         EXPECT_EQ(popup, offers);
         EXPECT_EQ(mainShown(), s.shown) << "a dismissed popup changed the window";
 
-        closeEverythingLater(3000);
+        closeEverythingLater(rescueAfterMs);
         EXPECT_EQ(runUntilEnd([this] { chooseFromTray("退出（&T）"); }), 0);
     }
 }
@@ -210,7 +210,7 @@ TEST_F(TrayTest, ExitFromTheTrayWithToolWindowsOpenEndsEverything) {
             });
         }
         bool endedInside = true;
-        closeEverythingLater(3000);
+        closeEverythingLater(rescueAfterMs);
         const int code = runUntilEnd([&] {
             if (chain.fromTray) chooseFromTray("图形（&T）");
             else if (chain.firstButton != forms::noUnit) click(mainRef, chain.firstButton);

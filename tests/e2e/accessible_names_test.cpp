@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(ProgramWindows, AccessibleNamesTest,
                          ::testing::Values("MainWindow", "SumWindow", "FirstTermWindow", "LastTermWindow",
                                            "AboutWindow", "FormulaWindow", "ProgressionMenuWindow",
                                            "SolidFigureWindow", "FigureKindWindow", "PlaneFigureWindow"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& window) { return window.param; });
 
 // A label whose caption changes renames the box below it: selecting the
 // triangle turns 长 into 底.

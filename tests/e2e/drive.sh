@@ -6,11 +6,9 @@
 
 PROGRAM=${LANZHOU_E2E_PROGRAM:-lanzhou-math}
 CONTACT_ADDRESS=${LANZHOU_E2E_CONTACT_ADDRESS:-yuanfan@example.com}
-MAIN_TITLE='岚舟数学工具集V1.0'
 MESSAGE_TITLE='信息：'
 SCREEN_WIDTH=1024
 SCREEN_HEIGHT=768
-MENU_BAR_HEIGHT=20   # MainWindow's client area starts below its menu bar
 E2E_SCALE=${E2E_SCALE:-1}   # QT_SCALE_FACTOR of the program, a whole number
 APP_PID=
 APP_RC=
@@ -24,7 +22,10 @@ step() {
     echo "-- $*"
 }
 
-# ---- the program ----
+source "$(dirname "${BASH_SOURCE[0]}")/golden.sh"
+MAIN_TITLE=$(window_title MainWindow)
+
+# The program.
 
 app_start() {
     [ -x "$PROGRAM" ] || command -v "$PROGRAM" >/dev/null || fail "no program at $PROGRAM"
@@ -53,7 +54,7 @@ app_wait_exit() {
     [ "$APP_RC" -eq 0 ] || { cat "$SESSION_DIR/app.log" >&2; fail "exit code $APP_RC, expected 0"; }
 }
 
-# ---- windows ----
+# Windows.
 
 # The program's visible top-level window whose title matches the regex.
 find_window() {
@@ -114,7 +115,7 @@ frame_geometry() {
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
-# ---- input ----
+# Input.
 
 keys() {
     xdotool key --delay 40 "$@"
@@ -155,7 +156,7 @@ click_close_box() {
     xdotool click 1
 }
 
-# ---- the clipboard ----
+# The clipboard.
 
 CLIPBOARD_SENTINEL='<clipboard untouched>'
 
@@ -207,7 +208,7 @@ fill_box() {
     type_text "$6"
 }
 
-# ---- message boxes ----
+# Message boxes.
 
 # expect_message TEXT: a message box holding TEXT is shown and active; it is
 # dismissed with Enter and gone afterwards.
@@ -220,7 +221,7 @@ expect_message() {
     wait_window_gone "^$MESSAGE_TITLE\$"
 }
 
-# ---- the tray ----
+# The tray.
 
 # The program's icon window embedded in the tray's panel.
 tray_icon() {

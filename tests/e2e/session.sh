@@ -5,6 +5,7 @@
 #                                  until each is ready
 #   session_stop                   ends everything the session started and
 #                                  removes its files; safe to call twice
+# The tray's panel window is $SESSION_TRAY_PANEL, its process $SESSION_TRAY_PID.
 # Needs: Xvfb, xdpyinfo, xprop, openbox, trayer, xdotool.
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -69,6 +70,7 @@ session_start() {
         --SetDockType true --SetPartialStrut false --transparent false --tint 0xc6c5d7 \
         >"$SESSION_DIR/trayer.log" 2>&1 &
     session_track $!
+    SESSION_TRAY_PID=$!
     wait_until 20 "the tray" xdotool search --onlyvisible --classname '^panel$' || { cat "$SESSION_DIR/trayer.log" >&2; return 1; }
     SESSION_TRAY_PANEL=$(xdotool search --onlyvisible --classname '^panel$' | head -n1)
 
@@ -77,7 +79,7 @@ session_start() {
     session_track $!
     wait_until 20 "the window manager" session_has_wm || { cat "$SESSION_DIR/openbox.log" >&2; return 1; }
     wait_until 20 "the window manager to take over the tray" session_manages "$SESSION_TRAY_PANEL" || return 1
-    export SESSION_TRAY_PANEL
+    export SESSION_TRAY_PANEL SESSION_TRAY_PID
 }
 
 # A runner killed outright cannot run its traps: a small watcher ends the

@@ -127,7 +127,7 @@ TEST_P(DefinitionGoldenTest, DumpMatchesExpectedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramWindows, DefinitionGoldenTest, ::testing::ValuesIn(windowNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& window) { return window.param; });
 
 TEST(DefinitionGoldenFiles, OneFilePerWindowAndNoStrayFiles) {
     std::set<std::string> files;

@@ -1,19 +1,20 @@
 # The figure chooser and the plane and solid calculators, by mouse.
 
-KIND_TITLE='^请选择你想计算的图形类别。$'
-PLANE_TITLE='^图形（平面）$'
-SOLID_TITLE='^图形（立体）$'
+KIND_TITLE=$(title_regex FigureKindWindow)
+PLANE_TITLE=$(title_regex PlaneFigureWindow)
+SOLID_TITLE=$(title_regex SolidFigureWindow)
 
-# Controls of both calculators, in client coordinates (containers added up).
-BOX1='16 112 64 40'
-BOX2='96 112 64 40'
-BOX3='184 112 64 40'
-RESULT='280 104 72 48'
-RESULT_BUTTON='288 40 64 56'
-SWITCH_BUTTON='288 8 72 24'
-AREA_RADIO='88 64 64 16'
-VOLUME_RADIO='152 64 72 16'
-CIRCLE_RADIO='203 21 56 16'
+# Controls of both calculators, which share these places, in client
+# coordinates; the volume radio is the solid calculator's own.
+BOX1=$(control_rect PlaneFigureWindow 编辑框1)
+BOX2=$(control_rect PlaneFigureWindow 编辑框2)
+BOX3=$(control_rect PlaneFigureWindow 编辑框3)
+RESULT=$(control_rect PlaneFigureWindow 编辑框4)
+RESULT_BUTTON=$(control_rect PlaneFigureWindow 按钮1)
+SWITCH_BUTTON=$(control_rect PlaneFigureWindow 按钮2)
+AREA_RADIO=$(control_rect PlaneFigureWindow 面积)
+VOLUME_RADIO=$(control_rect SolidFigureWindow 体积)
+CIRCLE_RADIO=$(control_rect PlaneFigureWindow 圆)
 
 # start_at_calculator 平面|立体: MainWindow's 图形计算 button, then the radio
 # box. Sets CALCULATOR.
@@ -21,14 +22,14 @@ start_at_calculator() {
     app_start
     local main kind
     main=$(open_window "^$MAIN_TITLE\$") || exit 1
-    click_control "$main" 136 $((16 + MENU_BAR_HEIGHT)) 104 32
+    click_control "$main" $(control_rect MainWindow 图形)
     kind=$(open_window "$KIND_TITLE") || exit 1
     if [ "$1" = 平面 ]; then
-        click_at "$kind" 124 36
+        click_control "$kind" $(control_rect FigureKindWindow 单选框2)
         wait_window_gone "$KIND_TITLE"
         CALCULATOR=$(open_window "$PLANE_TITLE") || exit 1
     else
-        click_at "$kind" 28 36
+        click_control "$kind" $(control_rect FigureKindWindow 单选框1)
         wait_window_gone "$KIND_TITLE"
         CALCULATOR=$(open_window "$SOLID_TITLE") || exit 1
     fi

@@ -39,57 +39,54 @@ test_tab_order_and_under_construction_message() {
     expect_message "制作中，有建议者请发送到我的邮箱（$CONTACT_ADDRESS）"
     wait_active "$main"
     keys Tab space
-    open_window '^请选择你想计算的图形类别。$' >/dev/null || exit 1
+    open_window "$(title_regex FigureKindWindow)" >/dev/null || exit 1
     keys Escape
-    wait_window_gone '^请选择你想计算的图形类别。$'
+    wait_window_gone "$(title_regex FigureKindWindow)"
     wait_active "$main"
     keys Tab space
     expect_message "制作中，有建议者请发送到我的邮箱（$CONTACT_ADDRESS）"
     wait_active "$main"
     keys shift+Tab shift+Tab shift+Tab space
-    open_window '^等差数列求和$' >/dev/null || exit 1
+    open_window "$(title_regex ProgressionMenuWindow)" >/dev/null || exit 1
+}
+
+# expect_exit_by ACTION ARGS...: from a fresh start, ACTION (MAIN holds
+# MainWindow's id) ends the program with exit code 0 and takes the tray icon
+# with it.
+expect_exit_by() {
+    app_start
+    local icon
+    MAIN=$(open_window "^$MAIN_TITLE\$") || exit 1
+    icon=$(wait_tray_icon) || exit 1
+    "$@"
+    app_wait_exit
+    expect_tray_icon_gone "$icon"
 }
 
 # "退出（&T）" from the menu bar: the last entry of "功能（&G）".
-test_exit_through_menu() {
-    app_start
-    local main icon
-    main=$(open_window "^$MAIN_TITLE\$") || exit 1
-    icon=$(wait_tray_icon) || exit 1
+exit_through_menu_bar() {
     keys alt+g
     wait_menu >/dev/null || exit 1
     keys Up Return
-    app_wait_exit
-    expect_tray_icon_gone "$icon"
+}
+
+close_main() {
+    click_close_box "$MAIN"
+}
+
+test_exit_through_menu() {
+    expect_exit_by exit_through_menu_bar
 }
 
 test_exit_through_close_box() {
-    app_start
-    local main icon
-    main=$(open_window "^$MAIN_TITLE\$") || exit 1
-    icon=$(wait_tray_icon) || exit 1
-    click_close_box "$main"
-    app_wait_exit
-    expect_tray_icon_gone "$icon"
+    expect_exit_by close_main
 }
 
 test_exit_through_escape() {
-    app_start
-    local main icon
-    main=$(open_window "^$MAIN_TITLE\$") || exit 1
-    icon=$(wait_tray_icon) || exit 1
-    keys Escape
-    app_wait_exit
-    expect_tray_icon_gone "$icon"
+    expect_exit_by keys Escape
 }
 
 # The window manager's close keystroke closes like the close box.
 test_exit_through_alt_f4() {
-    app_start
-    local main icon
-    main=$(open_window "^$MAIN_TITLE\$") || exit 1
-    icon=$(wait_tray_icon) || exit 1
-    keys alt+F4
-    app_wait_exit
-    expect_tray_icon_gone "$icon"
+    expect_exit_by keys alt+F4
 }

@@ -1,6 +1,6 @@
 # The progression chooser and calculators, by keyboard.
 
-CHOOSER_TITLE='^等差数列求和$'
+CHOOSER_TITLE=$(title_regex ProgressionMenuWindow)
 
 # From a fresh start to the chooser: the first button of MainWindow's tab
 # order is 等差数列求和 and has the focus. Sets CHOOSER.
@@ -16,7 +16,7 @@ test_sum_by_keyboard() {
     local sum main
     start_at_chooser
     keys Tab Tab space
-    sum=$(open_window '^求和$') || exit 1
+    sum=$(open_window "$(title_regex SumWindow)") || exit 1
     # Tab order 编辑框1 (首项), 编辑框3 (末项), 编辑框2 (项数), 编辑框4.
     type_text 1
     keys Tab
@@ -28,7 +28,7 @@ test_sum_by_keyboard() {
     expect_focused_box 5050
 
     keys Escape
-    wait_window_gone '^求和$'
+    wait_window_gone "$(title_regex SumWindow)"
     wait_active "$CHOOSER"
     keys Escape
     wait_window_gone "$CHOOSER_TITLE"
@@ -43,7 +43,7 @@ test_empty_input_prompt() {
     local sum
     start_at_chooser
     keys Tab Tab space
-    sum=$(open_window '^求和$') || exit 1
+    sum=$(open_window "$(title_regex SumWindow)") || exit 1
     keys Return
     expect_message 请输入首项
     wait_active "$sum"
@@ -63,7 +63,7 @@ test_first_and_last_term() {
     local window
     start_at_chooser
     keys Tab Tab Tab space
-    window=$(open_window '^求首项$') || exit 1
+    window=$(open_window "$(title_regex FirstTermWindow)") || exit 1
     # Tab order 编辑框3 (末项), 编辑框2 (项数), 编辑框1 (公差), 编辑框4.
     type_text 10; keys Tab; type_text 4; keys Tab; type_text 3; keys Return Tab
     expect_focused_box 1
@@ -71,14 +71,14 @@ test_first_and_last_term() {
     wait_active "$CHOOSER"
 
     keys Tab space
-    window=$(open_window '^求首项$') || exit 1
+    window=$(open_window "$(title_regex FirstTermWindow)") || exit 1
     type_text 1; keys Tab; type_text 2; keys Tab; type_text 2; keys Return Tab
     expect_focused_box -1
     keys Escape
     wait_active "$CHOOSER"
 
     keys Tab space
-    window=$(open_window '^求末项$') || exit 1
+    window=$(open_window "$(title_regex LastTermWindow)") || exit 1
     # Tab order 编辑框3 (首项), 编辑框1 (项数), 编辑框2 (公差), 编辑框4.
     type_text 1; keys Tab; type_text 4; keys Tab; type_text 3; keys Return Tab
     expect_focused_box 10

@@ -42,9 +42,9 @@ test_exit_through_tray_while_calculator_open() {
     open_window "^$MAIN_TITLE\$" >/dev/null || exit 1
     icon=$(wait_tray_icon) || exit 1
     keys space
-    open_window '^等差数列求和$' >/dev/null || exit 1
+    open_window "$(title_regex ProgressionMenuWindow)" >/dev/null || exit 1
     keys Tab Tab space
-    open_window '^求和$' >/dev/null || exit 1
+    open_window "$(title_regex SumWindow)" >/dev/null || exit 1
     tray_menu Up Return
     app_wait_exit
     expect_tray_icon_gone "$icon"
@@ -56,14 +56,14 @@ test_tray_menu_while_calculator_open() {
     app_start
     open_window "^$MAIN_TITLE\$" >/dev/null || exit 1
     keys space
-    open_window '^等差数列求和$' >/dev/null || exit 1
+    open_window "$(title_regex ProgressionMenuWindow)" >/dev/null || exit 1
     keys Tab Tab space
-    open_window '^求和$' >/dev/null || exit 1
+    open_window "$(title_regex SumWindow)" >/dev/null || exit 1
     # 图形（&T） is the first of the two entries with the access key T.
     tray_menu Down Down Return
-    open_window '^请选择你想计算的图形类别。$' >/dev/null || exit 1
+    open_window "$(title_regex FigureKindWindow)" >/dev/null || exit 1
     keys Escape
-    wait_window_gone '^请选择你想计算的图形类别。$'
-    has_window '^求和$' || fail "the calculator closed"
+    wait_window_gone "$(title_regex FigureKindWindow)"
+    has_window "$(title_regex SumWindow)" || fail "the calculator closed"
     expect_running
 }

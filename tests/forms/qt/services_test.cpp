@@ -12,12 +12,9 @@
 
 #include "forms/events.h"
 #include "forms/properties.h"
+#include "forms/qt/silver_style.h"
 #include "tests/forms/qt/fixture_test.h"
 #include "tests/support/test_icon.h"
-#if __has_include("forms/qt/silver_style.h")
-#include "forms/qt/silver_style.h"
-#define LANZHOU_TEST_SILVER 1
-#endif
 
 namespace lanzhou::forms::qt::fixtures {
 namespace {
@@ -195,12 +192,10 @@ TEST_F(ServicesTest, MenuBarCommandsRaiseClicked) {
     EXPECT_EQ(trace, std::vector<std::string>{"menu 34"});  // menuOpen, 0x22
 }
 
-#ifdef LANZHOU_TEST_SILVER
 TEST_F(ServicesTest, VisualStyleThreeIsTheSilverTheme) {
     toolkit().setVisualStyle(3);
     EXPECT_NE(dynamic_cast<const SilverStyle*>(QApplication::style()), nullptr);
 }
-#endif
 
 }  // namespace
 }  // namespace lanzhou::forms::qt::fixtures
