@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/shell_handlers.h"
+#include "app/standard_streams.h"
 #include "figures/windows/figure_windows.h"
 #include "forms/definition_store.h"
 #include "forms/definitions/program_windows.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char** argv) {
     using namespace lanzhou;
+    app::openClosedStandardStreams();
     forms::DefinitionStore store = forms::definitions::programWindows();
     // The calculators' results depend on this setting of the floating-point unit.
     numeric::resetFloatingPointUnit();

@@ -10,3 +10,5 @@ option(LANZHOU_FUZZ "Build the fuzz targets for libFuzzer (needs Clang)" OFF)
 option(LANZHOU_BUILD_GUI "Build the Qt window toolkit and the program" ON)
 option(LANZHOU_BUILD_TESTS "Build the tests" ON)
 option(LANZHOU_BUILD_BENCH "Build the benchmarks" ON)
+set(LANZHOU_GTEST_SOURCE_DIR "" CACHE PATH
+    "GoogleTest's source tree, built with the project where the target has no GoogleTest package")

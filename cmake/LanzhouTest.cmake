@@ -18,12 +18,20 @@ function(lanzhou_add_test name)
     target_link_libraries(${name} PRIVATE lanzhou::options ${T_LIBS})
     if(T_GUI)
         target_link_libraries(${name} PRIVATE lanzhou_test_qt_main)
-        set(env "QT_QPA_PLATFORM=offscreen")
+        # No session bus: Qt must not autolaunch a bus daemon that outlives the test.
+        set(env "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=disabled:")
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
         set(env "LANZHOU_TEST=1")
     endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" LABELS "${labels}")
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        # Under Wine or qemu each start costs a good part of a second: one
+        # test per executable, which runs all of its cases in one process.
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" LABELS "${labels}")
+    else()
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" LABELS "${labels}")
+    endif()
 endfunction()

@@ -2,12 +2,21 @@
 add_library(lanzhou_options INTERFACE)
 add_library(lanzhou::options ALIAS lanzhou_options)
 
-target_compile_options(lanzhou_options INTERFACE
-    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
-    # The calculators' rounding must not change: no fused multiply-add, no fast-math.
-    -ffp-contract=off -fno-fast-math)
-if(LANZHOU_WERROR)
-    target_compile_options(lanzhou_options INTERFACE -Werror)
+if(MSVC)
+    # The sources are UTF-8 with Chinese texts. Without /fp:contract, /fp:precise
+    # makes no fused multiply-add (Visual Studio 2022).
+    target_compile_options(lanzhou_options INTERFACE /W4 /utf-8 /fp:precise /permissive-)
+    if(LANZHOU_WERROR)
+        target_compile_options(lanzhou_options INTERFACE /WX)
+    endif()
+else()
+    target_compile_options(lanzhou_options INTERFACE
+        -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
+        # The calculators' rounding must not change: no fused multiply-add, no fast-math.
+        -ffp-contract=off -fno-fast-math)
+    if(LANZHOU_WERROR)
+        target_compile_options(lanzhou_options INTERFACE -Werror)
+    endif()
 endif()
 if(LANZHOU_SANITIZE)
     target_compile_options(lanzhou_options INTERFACE

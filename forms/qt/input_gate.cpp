@@ -51,6 +51,7 @@ InputGate::~InputGate() {
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate) onWindowActivate(watched);
     if (!isInputEvent(type)) return false;
     // Qt gives the focus on a mouse press before a widget's filters see it: a
     // held-back window's input is dropped where it enters, at its window.

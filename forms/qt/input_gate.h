@@ -19,6 +19,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void onWindowActivate(QObject* watched);  // held_back_activation.cpp
+
     LiveWindows& windows_;
     KeyRules& keys_;
     std::function<void()> raiseHolder_;

@@ -20,6 +20,7 @@
 
 #include "forms/qt/qt_toolkit.h"
 #include "forms/qt/qt_translation.h"
+#include "forms/qt/session_environment.h"
 
 namespace lanzhou::forms::qt {
 
@@ -129,6 +130,8 @@ namespace {
 // one line and exit code 255 instead of Qt's abort.
 QtMessageHandler previousHandler = nullptr;
 QByteArray firstComplaint;
+// Its private runtime directory goes even when the start fails.
+SessionEnvironment* startingSession = nullptr;
 
 void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool platform = context.category && std::string_view(context.category).rfind("qt.qpa", 0) == 0;
@@ -150,14 +153,19 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     }
     std::fprintf(stderr, "lanzhou-math: cannot start: %s\n", text.constData());
     std::fflush(stderr);
+    if (startingSession) startingSession->releaseRuntimeDirectory();
     std::_Exit(255);
 }
 
 class StartupMessages {
 public:
-    StartupMessages() { previousHandler = qInstallMessageHandler(startupMessageHandler); }
+    explicit StartupMessages(SessionEnvironment& session) {
+        startingSession = &session;
+        previousHandler = qInstallMessageHandler(startupMessageHandler);
+    }
     ~StartupMessages() {
         qInstallMessageHandler(previousHandler);
+        startingSession = nullptr;
         // A warning that did not end the start is still worth its line.
         if (!firstComplaint.isEmpty()) std::fprintf(stderr, "%s\n", firstComplaint.constData());
         firstComplaint.clear();
@@ -175,9 +183,16 @@ int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& h
         std::fprintf(stderr, "lanzhou-math: %s\n", problem.c_str());
         return 255;
     }
-    std::optional<StartupMessages> startupMessages(std::in_place);
-    QApplication application(argc, argv);
+    // The program takes no command line, so Qt is given none: its own options
+    // (-stylesheet FILE, -platform, -style, -reverse, ...) would act otherwise.
+    static char fallbackName[] = "lanzhou-math";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    SessionEnvironment session;
+    std::optional<StartupMessages> startupMessages(std::in_place, session);
+    QApplication application(qtArgc, qtArgv);
     startupMessages.reset();
+    session.releaseRuntimeDirectory();
     installQtTranslation();
     QtToolkit toolkit(store, handlers, defaultIcon);
     toolkit.loadStartupWindow(startup);

@@ -18,7 +18,8 @@ namespace lanzhou::forms::qt {
 // `problem` says what went wrong. Other platforms are not probed.
 bool displayUsable(std::string& problem);
 
-// Returns the exit code: 0 once the last window is gone; 255 (-1) with one
+// Qt is given the program's name only (argv[0]), never the rest of the
+// command line. Returns the exit code: 0 once the last window is gone; 255 (-1) with one
 // line on stderr when no display can be opened. A start-up window that
 // cannot be created is the fatal toolkit error (exit code 255 as well).
 // `defaultIcon` is the toolkit's icon for windows without one of their own.

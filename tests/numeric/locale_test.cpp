@@ -1,19 +1,19 @@
 // The conversions must not notice the C library's locale. The test runs them
 // under a locale whose decimal point is a comma; when none is installed it
 // builds one with localedef into a temporary folder.
+#include <stdlib.h>
+
 #include <clocale>
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "numeric/numeric_text.h"
+#include "tests/support/built_locale.h"
 
 namespace lanzhou::numeric {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kCommaLocale = "de_DE.UTF-8";
 
@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
         if (std::setlocale(LC_ALL, kCommaLocale) == nullptr) {
-            buildLocale();
+            built_ = std::make_unique<testsupport::BuiltLocale>(kCommaLocale, "de_DE", "UTF-8");
+            setenv("LOCPATH", built_->folder().c_str(), 1);
         }
         ASSERT_NE(std::setlocale(LC_ALL, kCommaLocale), nullptr)
             << kCommaLocale << " is not installed and localedef could not build it "
@@ -34,28 +35,15 @@ protected:
 
     void TearDown() override {
         std::setlocale(LC_ALL, saved_.c_str());
-        if (!folder_.empty()) {
+        if (built_) {
             unsetenv("LOCPATH");
-            std::error_code ignored;
-            fs::remove_all(folder_, ignored);
+            built_.reset();
         }
     }
 
 private:
-    void buildLocale() {
-        std::string pattern = (fs::temp_directory_path() / "lanzhou-locale-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            return;
-        }
-        folder_ = pattern;
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + (folder_ / kCommaLocale).string() + "' >/dev/null 2>&1";
-        [[maybe_unused]] const int status = std::system(command.c_str());
-        setenv("LOCPATH", folder_.c_str(), 1);
-    }
-
     std::string saved_;
-    fs::path folder_;
+    std::unique_ptr<testsupport::BuiltLocale> built_;
 };
 
 TEST_F(CommaLocaleTest, ConversionsIgnoreTheLocale) {

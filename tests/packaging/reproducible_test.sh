@@ -32,17 +32,24 @@ package() {  # BUILD_DIR OUT_DIR
     echo "$deb"
 }
 
+# Moc's generated sources name their headers by a path relative to the build
+# folder, so the second build sits where the first does relative to its
+# sources; a build folder outside the sources has no such place.
+relative=$(realpath --relative-to="$source_dir" "$build")
+case $relative in
+..*) echo "SKIP: the build folder $build is outside the sources; reproducibility is checked for a build inside them"
+     exit 77 ;;
+esac
 start=$SECONDS
 first=$(package "$build" "$work/first") || exit 1
 
 # The copy: the sources without build folders or version control, with the
-# build folder inside it as the README's build/ is (the first one may be
-# anywhere).
+# build folder at the same place inside it.
 copy=$work/copy/lanzhou-math-source
 mkdir -p "$copy"
 tar -C "$source_dir" --exclude='./build*' --exclude='./_build*' --exclude=./.git --exclude=./_CPack_Packages \
     -cf - . | tar -C "$copy" -xf - || fail "cannot copy the sources"
-second_build=$copy/build
+second_build=$copy/$relative
 (
     umask 0000
     export TZ=Asia/Shanghai LC_ALL=C.UTF-8

@@ -13,7 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/stress/child_process.h"
 #include "tests/stress/x_display.h"
@@ -61,18 +64,39 @@ std::string report(const Ending& ending, const Child& child) {
     return ending.describe() + "\nstderr:\n" + child.errors();
 }
 
-// The program comes up on `display` and Esc in its window ends it with exit code 0.
-void expectWorks(XDisplay& display, const Environment& environment) {
-    std::optional<Child> child = Child::start({program}, environment);
-    ASSERT_TRUE(child) << "cannot start " << program;
-    const std::optional<std::string> window = display.waitForWindow(child->pid(), startLimit);
+// How the program is started: its command line after its name, and the
+// standard streams it starts without.
+struct Launch {
+    std::vector<std::string> arguments;
+    std::vector<int> closedStreams;
+};
+
+// The program's window on `display`, once it is up; nothing (and a failure)
+// when the program ends or shows none.
+std::optional<std::string> expectWindow(XDisplay& display, Child& child) {
+    const std::optional<std::string> window = display.waitForWindow(child.pid(), startLimit);
     if (!window) {
-        const Ending ending = child->wait(1ms);
-        FAIL() << "no window came up; " << report(ending, *child);
+        const Ending ending = child.wait(1ms);
+        ADD_FAILURE() << "no window came up; " << report(ending, child);
     }
-    EXPECT_TRUE(display.pressKey(*window, "Escape"));
-    const Ending ending = child->wait(endLimit);
-    EXPECT_TRUE(ending.exited && ending.code == 0) << report(ending, *child);
+    return window;
+}
+
+// Esc in the window ends the program with exit code 0.
+void expectEndsOnEscape(XDisplay& display, Child& child, const std::string& window) {
+    EXPECT_TRUE(display.pressKey(window, "Escape"));
+    const Ending ending = child.wait(endLimit);
+    EXPECT_TRUE(ending.exited && ending.code == 0) << report(ending, child);
+}
+
+// The program comes up on `display` and Esc in its window ends it with exit code 0.
+void expectWorks(XDisplay& display, const Environment& environment, const Launch& launch = {}) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), launch.arguments.begin(), launch.arguments.end());
+    std::optional<Child> child = Child::start(argv, environment, {}, launch.closedStreams);
+    ASSERT_TRUE(child) << "cannot start " << program;
+    if (const std::optional<std::string> window = expectWindow(display, *child))
+        expectEndsOnEscape(display, *child, *window);
 }
 
 // The program ends by itself with `code` and exactly one line on stderr.
@@ -174,6 +198,133 @@ TEST(BadEnvironment, WithoutXdgRuntimeDirTheProgramWorks) {
     Environment environment = sessionOn(display->name(), scratch);
     environment.unset("XDG_RUNTIME_DIR");
     expectWorks(*display, environment);
+}
+
+// Started with standard streams closed, the program must not hand their
+// numbers on: the X connection on descriptor 2 would take every later warning
+// into its protocol stream. Qt's platform messages are switched on so that
+// warnings do come after the connection is open.
+TEST(BadEnvironment, WithClosedStandardStreamsTheProgramWorks) {
+    const std::vector<std::vector<int>> cases = {{2}, {0, 1, 2}, {0}, {1}};
+    for (const std::vector<int>& closed : cases) {
+        SCOPED_TRACE("closed: " + ::testing::PrintToString(closed));
+        ScratchDirectory scratch;
+        std::optional<XDisplay> display = startDisplay();
+        ASSERT_TRUE(display.has_value()) << "Xvfb could not be started";
+        Environment environment = sessionOn(display->name(), scratch);
+        environment.unset("XDG_RUNTIME_DIR").set("QT_LOGGING_RULES", "qt.qpa.*=true");
+        expectWorks(*display, environment, {{}, closed});
+    }
+}
+
+// Every file under `root`, as paths relative to it.
+std::set<std::string> filesUnder(const std::filesystem::path& root) {
+    std::set<std::string> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        files.insert(std::filesystem::relative(it->path(), root).string());
+    }
+    return files;
+}
+
+// The running processes whose environment holds `entry`: whatever a child
+// started inherits it, even once it has left the child's process group.
+std::vector<std::string> processesCarrying(const std::string& entry) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream in(process.path() / "environ", std::ios::binary);
+        for (std::string variable; std::getline(in, variable, '\0');) {
+            if (variable != entry) continue;
+            std::ifstream command(process.path() / "cmdline", std::ios::binary);
+            std::string name;
+            std::getline(command, name, '\0');
+            found.push_back(process.path().filename().string() + " " + name);
+            break;
+        }
+    }
+    return found;
+}
+
+// Without a session bus libdbus would autolaunch one (dbus-launch: a daemon
+// that stays, files under ~/.dbus), and without XDG_RUNTIME_DIR Qt would
+// create $TMPDIR/runtime-$USER (or the runtime directory named, when it is
+// missing); the program leaves none of them behind.
+TEST(BadEnvironment, WithoutSessionBusOrRuntimeDirNothingIsLeftBehind) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "XDG_RUNTIME_DIR names a missing directory" : "XDG_RUNTIME_DIR unset");
+        ScratchDirectory scratch;
+        std::optional<XDisplay> display = startDisplay();
+        ASSERT_TRUE(display.has_value()) << "Xvfb could not be started";
+        const auto home = scratch.path() / "home";
+        const auto temporary = scratch.path() / "tmp";
+        std::filesystem::create_directories(home / "existing");
+        std::filesystem::create_directories(temporary);
+        const std::string run = scratch.path().filename().string();
+        const std::string mark = "LANZHOU_STRESS_RUN=" + run;
+        Environment environment = sessionOn(display->name(), scratch);
+        environment.unset("XDG_RUNTIME_DIR")
+            .unset("DBUS_SESSION_BUS_ADDRESS")
+            .unset("XDG_CONFIG_HOME")
+            .unset("XDG_CACHE_HOME")
+            .unset("XDG_DATA_HOME")
+            .unset("XDG_STATE_HOME")
+            .set("HOME", home.string())
+            .set("TMPDIR", temporary.string())
+            .set("LANZHOU_STRESS_RUN", run);
+        if (named) environment.set("XDG_RUNTIME_DIR", (temporary / "runtime-gone").string());
+        const std::set<std::string> homeBefore = filesUnder(home);
+        const std::set<std::string> temporaryBefore = filesUnder(temporary);
+        const auto expectNothingLeft = [&](const std::string& after) {
+            EXPECT_EQ(filesUnder(home), homeBefore) << after;
+            EXPECT_EQ(filesUnder(temporary), temporaryBefore) << after;
+            EXPECT_EQ(processesCarrying(mark), std::vector<std::string>{}) << after;
+        };
+        expectWorks(*display, environment);
+        expectNothingLeft("after a run");
+
+        // eglfs without a DRM device loads but cannot start.
+        if (std::filesystem::exists("/dev/dri")) continue;
+        environment.set("QT_QPA_PLATFORM", "eglfs");
+        std::optional<Child> child = Child::start({program}, environment);
+        ASSERT_TRUE(child);
+        const Ending ending = child->wait(endLimit);
+        EXPECT_TRUE(ending.exited && ending.code == 255) << report(ending, *child);
+        expectNothingLeft("after a start that failed");
+    }
+}
+
+// Qt's own options (-stylesheet FILE, -platform NAME, ...) never reach Qt:
+// a style sheet that paints everything red leaves the window as it is, and
+// a platform that does not exist does not stop the start.
+TEST(BadEnvironment, QtsOwnCommandLineOptionsAreIgnored) {
+    ScratchDirectory scratch;
+    std::optional<XDisplay> display = startDisplay();
+    ASSERT_TRUE(display.has_value()) << "Xvfb could not be started";
+    const auto sheet = scratch.path() / "red.qss";
+    std::ofstream(sheet) << "* { background-color: rgb(255, 0, 0); color: rgb(255, 0, 0); }\n";
+    const Environment environment = sessionOn(display->name(), scratch);
+
+    std::optional<Child> child =
+        Child::start({program, "-stylesheet", sheet.string(), "-reverse"}, environment);
+    ASSERT_TRUE(child) << "cannot start " << program;
+    const std::optional<std::string> window = expectWindow(*display, *child);
+    ASSERT_TRUE(window);
+    // Once drawn (text and frames give many colours), count the red pixels.
+    const auto deadline = std::chrono::steady_clock::now() + startLimit;
+    while (std::stoi("0" + display->describeImage(*window, {"-format", "%k"})) < 16 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+    }
+    const std::string red =
+        display->describeImage(*window, {"-fuzz", "10%", "-fill", "black", "+opaque", "rgb(255,0,0)",
+                                         "-format", "%[fx:mean]"});
+    ASSERT_NE(red, "") << "ImageMagick's import and convert are needed";
+    EXPECT_EQ(std::stod(red), 0.0) << "share of red pixels";
+    expectEndsOnEscape(*display, *child, *window);
+
+    expectWorks(*display, environment, {{"-platform", "nonsense"}, {}});
 }
 
 TEST(BadEnvironment, ADisplayThatGoesAwayEndsTheProgramWithOneLineAndExitCode1) {

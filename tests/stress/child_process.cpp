@@ -66,7 +66,7 @@ std::string Ending::describe() const {
 }
 
 std::optional<Child> Child::start(const std::vector<std::string>& argv, const Environment& environment,
-                                  const std::vector<int>& keepOpen) {
+                                  const std::vector<int>& keepOpen, const std::vector<int>& closed) {
     std::string outPath = temporaryPath("out");
     std::string errPath = temporaryPath("err");
     posix_spawn_file_actions_t actions;
@@ -74,6 +74,7 @@ std::optional<Child> Child::start(const std::vector<std::string>& argv, const En
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
+    for (const int fd : closed) posix_spawn_file_actions_addclose(&actions, fd);
     for (const int fd : keepOpen) fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) & ~FD_CLOEXEC);
 
     std::vector<char*> args;

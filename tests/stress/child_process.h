@@ -38,9 +38,10 @@ struct Ending {
 class Child {
 public:
     // `program` is looked up in PATH when it has no slash. Returns nothing
-    // when it cannot be started (not installed).
+    // when it cannot be started (not installed). Descriptors in `keepOpen`
+    // are inherited; standard streams (0, 1, 2) in `closed` start closed.
     static std::optional<Child> start(const std::vector<std::string>& argv, const Environment& environment,
-                                      const std::vector<int>& keepOpen = {});
+                                      const std::vector<int>& keepOpen = {}, const std::vector<int>& closed = {});
     Child(Child&& other) noexcept;
     Child& operator=(Child&&) = delete;
     ~Child();

@@ -63,4 +63,13 @@ bool XDisplay::pressKey(const std::string& window, const std::string& key) const
     return press && press->wait(std::chrono::seconds(10)).code == 0;
 }
 
+std::string XDisplay::describeImage(const std::string& window, const std::vector<std::string>& operations) const {
+    std::string pipeline = "import -window '" + window + "' png:- | convert png:-";
+    for (const std::string& operation : operations) pipeline += " '" + operation + "'";
+    pipeline += " info:";
+    Environment environment;
+    environment.set("DISPLAY", name_);
+    return runForOutput({"sh", "-c", pipeline}, environment);
+}
+
 }  // namespace lanzhou::stress

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/stress/child_process.h"
 
@@ -24,6 +25,9 @@ public:
     std::optional<std::string> waitForWindow(pid_t pid, std::chrono::milliseconds timeout) const;
     // Gives the window the focus and presses a key there (through XTEST).
     bool pressKey(const std::string& window, const std::string& key) const;
+    // The window's image as ImageMagick's convert sees it after `operations`,
+    // described by the last of them ("-format", "%k", say); "" on failure.
+    std::string describeImage(const std::string& window, const std::vector<std::string>& operations) const;
 
 private:
     XDisplay(Child server, std::string name) : server_(std::move(server)), name_(std::move(name)) {}

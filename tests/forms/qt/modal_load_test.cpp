@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 
 #include "forms/events.h"
 #include "forms/properties.h"
@@ -18,12 +19,28 @@ using testsupport::waitUntil;
 
 class ModalLoadTest : public FixtureTest {
 protected:
-    // Activates a window that a modal load holds back, as the window manager
-    // does when it is clicked; false when it cannot be activated.
-    bool activate(QWidget& top) {
-        top.activateWindow();
-        return waitUntil([&] { return top.isActiveWindow(); }, 2000);
+    // Makes a window outside the program the active one, so that whichever
+    // window of the program is active afterwards was made so by the program;
+    // false when it cannot be activated. An activation still on its way (the
+    // one a click or the last step asked for) may take the focus once more,
+    // so the outsider must keep it over a round of events.
+    bool activateOutsider() {
+        outsider_.resize(40, 30);
+        outsider_.show();
+        return waitUntil(
+            [&] {
+                if (!outsider_.isActiveWindow()) {
+                    outsider_.activateWindow();
+                    return false;
+                }
+                processEvents();
+                return outsider_.isActiveWindow();
+            },
+            5000);
     }
+
+private:
+    QWidget outsider_;
 };
 
 TEST_F(ModalLoadTest, LoadReturnsOnlyAfterTheWindowIsGone) {
@@ -69,8 +86,10 @@ TEST_F(ModalLoadTest, InputToTheOtherWindowIsDroppedWhileModal) {
     EXPECT_EQ(opened, 2);
 }
 
-// As a desktop modal dialog does; the click itself is still dropped.
-TEST_F(ModalLoadTest, AClickOnAHeldBackWindowActivatesTheInnermostModalWindow) {
+// As a desktop modal dialog does; the click itself is still dropped. The
+// window manager's activation of a held-back window (its task bar entry,
+// Alt+Tab) does the same.
+TEST_F(ModalLoadTest, AClickOnOrActivationOfAHeldBackWindowActivatesTheInnermostModalWindow) {
     int opened = 0;
     on(hubOpen, [&](WindowToolkit& tk, const EventContext&) {
         ++opened;
@@ -85,10 +104,14 @@ TEST_F(ModalLoadTest, AClickOnAHeldBackWindowActivatesTheInnermostModalWindow) {
                 UnitId control;
             } clicks[] = {{hub::window, hub::topRight}, {panel::window, panel::compute}};
             for (const auto& c : clicks) {
-                ASSERT_TRUE(activate(*window(c.held)));
+                ASSERT_TRUE(activateOutsider());
                 click(c.held, c.control);
                 EXPECT_TRUE(waitUntil([&] { return window(ping::window)->isActiveWindow(); }, 2000))
                     << "after a click on " << std::hex << raw(c.held.window);
+                ASSERT_TRUE(activateOutsider());
+                window(c.held)->activateWindow();
+                EXPECT_TRUE(waitUntil([&] { return window(ping::window)->isActiveWindow(); }, 2000))
+                    << "after activating " << std::hex << raw(c.held.window);
             }
             EXPECT_EQ(probe().nestedLoopDepth(), 2) << "the clicks ran nothing";
             closeWindow(ping::window);
@@ -100,17 +123,21 @@ TEST_F(ModalLoadTest, AClickOnAHeldBackWindowActivatesTheInnermostModalWindow) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(ModalLoadTest, AClickOnAWindowHeldBackByAMessageBoxActivatesTheBox) {
+TEST_F(ModalLoadTest, AClickOnOrActivationOfAWindowHeldBackByAMessageBoxActivatesTheBox) {
     on(hubOpen, [](WindowToolkit& tk, const EventContext&) { tk.loadWindow(panel::window); });
     on(panelClicked, [](WindowToolkit& tk, const EventContext&) { tk.messageBox("请输入首项"); });
     toolkit().loadStartupWindow(hub::window);
     whenShown(panel::window, [&] {
         whenMessageBox([&](const std::string&) {
             for (WindowRef held : {hub::window, panel::window}) {
-                ASSERT_TRUE(activate(*window(held)));
+                ASSERT_TRUE(activateOutsider());
                 click(held, held == hub::window ? hub::topRight : panel::compute);
                 EXPECT_TRUE(waitUntil([&] { return probe().messageBoxWidget()->isActiveWindow(); }, 2000))
                     << "after a click on " << std::hex << raw(held.window);
+                ASSERT_TRUE(activateOutsider());
+                window(held)->activateWindow();
+                EXPECT_TRUE(waitUntil([&] { return probe().messageBoxWidget()->isActiveWindow(); }, 2000))
+                    << "after activating " << std::hex << raw(held.window);
             }
         });
         click(panel::window, panel::compute);

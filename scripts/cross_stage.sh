@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# One cross stage of the CI run: configures and builds a cross preset, then
+# runs its tests under the preset's emulator. The build log is kept in the
+# build folder and shown in part when the build fails.
+#   cross_stage.sh PRESET
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+preset=$1
+build="$root/build-$preset"
+jobs=$(nproc)
+
+cd "$root"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --parallel "$jobs" >"$build/build.log" 2>&1 || { tail -60 "$build/build.log" >&2; exit 1; }
+ctest --preset "$preset" --parallel "$jobs" --no-tests=error
