@@ -9,8 +9,9 @@ namespace {
 // A value of the wrong type reads as the type's empty value: handlers only
 // read properties whose type they know.
 template <typename T>
-T valueAs(const PropertyValue& value) {
-    if (const T* typed = std::get_if<T>(&value)) return *typed;
+T valueAs(PropertyValue value) {
+    // Moved out: an edit box's text may be megabytes long.
+    if (T* typed = std::get_if<T>(&value)) return std::move(*typed);
     return T{};
 }
 

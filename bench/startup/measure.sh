@@ -8,7 +8,8 @@
 # program's tray icon is really added), runs the two programs alternately RUNS
 # times (default 20), one at a time, and prints the medians. A window counts as
 # mapped when the X server reports MapNotify for a top-level window of the
-# process (watched with xev on the root window). Needs Xvfb, xev, xprop and,
+# process (watched with xev on the root window), then the medians of the
+# rounds' paired ratios. Needs Xvfb, xev, xprop and,
 # with -t, trayer.
 set -euo pipefail
 
@@ -111,3 +112,12 @@ row lanzhou-math "$work/program"
 row bare-window "$work/bare"
 ratio() { awk -v a="$(median "$work/program" "$1")" -v b="$(median "$work/bare" "$1")" 'BEGIN { printf "%.2f", a / b }'; }
 printf "%-14s %10s %10s %10s\n" "ratio" "$(ratio 1)" "$(ratio 2)" "$(ratio 3)"
+# Paired: each round's program figure over the bare window's of the same
+# round, so that a slow moment of the machine counts against both; medians.
+paste -d ' ' "$work/program" "$work/bare" |
+    awk '{ t[NR] = $1 / $4; r[NR] = $2 / $5; p[NR] = $3 / $6 }
+         function med(a, n,   i, j, x) {
+             for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j > 0 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
+             return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+         }
+         END { printf "%-14s %10.2f %10.2f %10.2f\n", "paired ratio", med(t, NR), med(r, NR), med(p, NR) }'

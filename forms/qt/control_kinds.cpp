@@ -70,7 +70,7 @@ void applyEditBox(LiveControl& control, int number) {
     case edit::Content:
         // An edit box shows the start of a text the program sets; QLineEdit
         // would leave the caret at the end and scroll there.
-        box.setText(displayText(textValue(control, number)));
+        box.setContent(displayText(textValue(control, number)));
         box.setCursorPosition(0);
         break;
     case edit::Border: box.setFrame(intValue(control, number) != 0); break;
@@ -206,7 +206,7 @@ std::optional<PropertyValue> liveEditText(const LiveControl& control, int number
     if (number != edit::Content) return std::nullopt;
     auto it = control.values.find(number);
     const std::string written = it == control.values.end() ? std::string() : toText(it->second);
-    const QString shown = static_cast<const QLineEdit&>(*control.widget).text();
+    const QString shown = static_cast<const EditBoxWidget&>(*control.widget).content();
     // A text written with line breaks reads back as written until the user edits it.
     if (displayText(toQString(written)) == shown) return written;
     return shown.toStdString();

@@ -118,7 +118,7 @@ void RadioBoxWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-EditBoxWidget::EditBoxWidget(QWidget* parent) : QLineEdit(parent) {}
+EditBoxWidget::EditBoxWidget(QWidget* parent) : LongTextEdit(parent) {}
 
 void EditBoxWidget::setInputMode(int mode) {
     inputMode_ = mode;
@@ -144,7 +144,7 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
             }
         }
     }
-    QLineEdit::keyPressEvent(event);
+    LongTextEdit::keyPressEvent(event);
 }
 
 void EditBoxWidget::focusInEvent(QFocusEvent* event) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "forms/properties.h"
+#include "forms/qt/long_text_edit.h"
 
 namespace lanzhou::forms::qt {
 
@@ -60,7 +61,7 @@ private:
 // A single-line edit box. Input mode 3 drops typed printable characters other
 // than the digits and "-"; pasted text passes unfiltered. HideSelection hides
 // the selection while the box has no focus.
-class EditBoxWidget : public QLineEdit {
+class EditBoxWidget : public LongTextEdit {
 public:
     explicit EditBoxWidget(QWidget* parent);
     void setInputMode(int mode);

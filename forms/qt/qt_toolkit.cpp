@@ -12,6 +12,7 @@
 #include "forms/qt/accessibility.h"
 #include "forms/qt/accessible_names.h"
 #include "forms/qt/fatal_error.h"
+#include "forms/qt/first_exposure.h"
 #include "forms/qt/focus_order.h"
 #include "forms/qt/fonts.h"
 #include "forms/qt/host_tray_menu.h"
@@ -113,6 +114,11 @@ void QtToolkit::showWindow(LiveWindow& live) {
     }
     if (live.shownOnce) return;
     live.shownOnce = true;
+    if (trays_.holds(live.ref.window)) {
+        afterFirstExposure(form, &form, [this, window = live.ref] {
+            if (trays_.addHeld()) connectTrayIcon(window);
+        });
+    }
     const std::vector<UnitId> order = liveTabOrder(store_, live);
     if (!order.empty()) live.controls[order.front()].widget->setFocus(Qt::OtherFocusReason);
     if (observers_.windowShown) observers_.windowShown(live.ref);
@@ -277,11 +283,20 @@ void QtToolkit::setTrayIcon(WindowRef window, std::optional<std::string_view> ic
         trays_.remove(window.window);
         return;
     }
-    if (!windows_.find(window.window)) return;  // the icon lives with its window
+    LiveWindow* owner = windows_.find(window.window);
+    if (!owner) return;  // the icon lives with its window
+    if (!owner->shownOnce) {
+        trays_.hold(window, *icoBytes, tooltip);  // added once the window is on screen
+        return;
+    }
     const bool added = trays_.find(window.window) == nullptr;
     trays_.set(window, *icoBytes, tooltip);
+    if (added) connectTrayIcon(window);
+}
+
+void QtToolkit::connectTrayIcon(WindowRef window) {
     QSystemTrayIcon* icon = trays_.find(window.window);
-    if (!added || !icon) return;  // none at all: a Wayland session without a StatusNotifier host
+    if (!icon) return;  // none at all: a Wayland session without a StatusNotifier host
     // Hidden with no tray left to bring it back, the window is shown
     // minimised: the desktop's task list reaches it.
     whenTrayHostGoes(*icon, *windows_.find(window.window)->widget, [this, window] {

@@ -88,6 +88,10 @@ private:
     void destroyNow(WindowId window);
     void destroyAll();
     void onTray(WindowRef window, int type);
+    // Ties a new tray icon to its window: the window is shown minimised if it
+    // is hidden when the tray host goes, and a StatusNotifier host gets the
+    // menu exported.
+    void connectTrayIcon(WindowRef window);
 
     DefinitionStore& store_;
     QIcon defaultIcon_;

@@ -1,6 +1,5 @@
 #include "forms/qt/run_program.h"
 
-#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -32,35 +31,15 @@ std::string_view environment(const char* name) {
     return value ? std::string_view(value) : std::string_view();
 }
 
-// The X connection is opened through libxcb, which the xcb platform plugin
-// loads anyway; looked up at run time so that nothing links against it.
-bool xcbConnects(std::string_view display, std::string& problem) {
-    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!library) return true;  // let Qt try and report
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    auto connect = reinterpret_cast<Connect>(dlsym(library, "xcb_connect"));
-    auto hasError = reinterpret_cast<HasError>(dlsym(library, "xcb_connection_has_error"));
-    auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "xcb_disconnect"));
-    bool usable = true;
-    if (connect && hasError && disconnect) {
-        void* connection = connect(nullptr, nullptr);
-        usable = connection && hasError(connection) == 0;
-        if (connection) disconnect(connection);
-        if (!usable) problem = "cannot open display \"" + std::string(display) + "\"";
-    }
-    dlclose(library);
-    return usable;
-}
-
 bool xcbUsable(std::string& problem) {
     const std::string_view display = environment("DISPLAY");
     if (display.empty()) {
         problem = "cannot open display: DISPLAY is not set";
         return false;
     }
-    return xcbConnects(display, problem);
+    // Whether the server answers is left to Qt's own connection, the
+    // program's only one: its failure ends the start in one line (below).
+    return true;
 }
 
 // Whether a platform plugin for the name is installed where Qt looks for one
@@ -167,6 +146,11 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     }
     const QByteArray text = firstComplaint.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit()
                                                      : firstComplaint;
+    if (firstComplaint.startsWith("could not connect to display")) {
+        std::fprintf(stderr, "lanzhou-math: cannot open display \"%s\"\n", std::string(environment("DISPLAY")).c_str());
+        std::fflush(stderr);
+        std::_Exit(255);
+    }
     std::fprintf(stderr, "lanzhou-math: cannot start: %s\n", text.constData());
     std::fflush(stderr);
     if (startingSession) startingSession->releaseRuntimeDirectory();

@@ -12,8 +12,9 @@
 namespace lanzhou::forms::qt {
 
 // Whether a platform Qt will try can open its display: for X11 DISPLAY must
-// be set and a connection open; for Wayland (tried first in a Wayland
-// session) Qt's plugin must be installed and the compositor's socket answer.
+// be set (whether the server answers is left to Qt's connection, so that the
+// program opens only one); for Wayland (tried first in a Wayland session)
+// Qt's plugin must be installed and the compositor's socket answer.
 // `problem` says what went wrong. Other platforms are not probed.
 bool displayUsable(std::string& problem);
 

@@ -6,6 +6,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include "forms/qt/fonts.h"
 #include "forms/qt/silver_painting.h"
 
 namespace lanzhou::forms::qt {
@@ -225,6 +226,7 @@ void applySilverStyle(QApplication&) {
     auto* style = new SilverStyle;
     QApplication::setStyle(style);  // the application owns it from here
     QApplication::setPalette(style->standardPalette());
+    installDefaultFontFallback();  // the titles' Han text in the face the layouts were made with
 }
 
 }  // namespace lanzhou::forms::qt

@@ -53,6 +53,7 @@ TrayIcons::~TrayIcons() {
 }
 
 void TrayIcons::set(WindowRef window, std::string_view icoBytes, std::string_view tooltip) {
+    if (holds(window.window)) held_.reset();
     const bool host = statusNotifierHostPresent();
     // Without a StatusNotifier host a Wayland session has no tray at all.
     if (!host && !icons_.contains(window.window) &&
@@ -74,7 +75,20 @@ void TrayIcons::set(WindowRef window, std::string_view icoBytes, std::string_vie
     icon->show();
 }
 
+void TrayIcons::hold(WindowRef window, std::string_view icoBytes, std::string_view tooltip) {
+    held_ = Held{window, std::string(icoBytes), std::string(tooltip)};
+}
+
+bool TrayIcons::addHeld() {
+    if (!held_) return false;
+    const Held held = std::move(*held_);
+    held_.reset();
+    set(held.window, held.icoBytes, held.tooltip);
+    return true;
+}
+
 void TrayIcons::remove(WindowId window) {
+    if (holds(window)) held_.reset();
     auto it = icons_.find(window);
     if (it == icons_.end()) return;
     it->second->hide();

@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +32,13 @@ public:
 
     // Adds or replaces the window's icon and tooltip.
     void set(WindowRef window, std::string_view icoBytes, std::string_view tooltip);
+    // Keeps the icon back until addHeld(): for a window not yet on screen,
+    // whose first picture its set-up would delay. A later set() or remove()
+    // of that window replaces it.
+    void hold(WindowRef window, std::string_view icoBytes, std::string_view tooltip);
+    // Adds the held icon, if any; whether it did.
+    bool addHeld();
+    bool holds(WindowId window) const { return held_ && held_->window.window == window; }
     // An icon whose activation is being handled goes once that returns.
     void remove(WindowId window);
     QSystemTrayIcon* find(WindowId window) const;
@@ -45,6 +54,12 @@ private:
     std::function<void(WindowRef, int)> activated_;
     std::map<WindowId, std::unique_ptr<QSystemTrayIcon>> icons_;
     std::vector<std::unique_ptr<QSystemTrayIcon>> retired_;
+    struct Held {
+        WindowRef window;
+        std::string icoBytes;
+        std::string tooltip;
+    };
+    std::optional<Held> held_;
     int depth_ = 0;  // activations being handled
     QObject context_;
 };

@@ -83,12 +83,14 @@ bool ToolkitProbe::choosePopupEntry(QMenu& menu, std::string_view caption) {
 }
 
 void ToolkitProbe::simulateTrayActivation(forms::WindowRef window, QSystemTrayIcon::ActivationReason reason) {
+    toolkit_.trays_.addHeld();
     if (QSystemTrayIcon* icon = toolkit_.trays_.find(window.window)) {
         emit icon->activated(reason);  // the same connection as a real activation
     }
 }
 
 QSystemTrayIcon* ToolkitProbe::trayIcon(forms::WindowRef window) const {
+    toolkit_.trays_.addHeld();  // as the user sees it once the window is on screen
     return toolkit_.trays_.find(window.window);
 }
 

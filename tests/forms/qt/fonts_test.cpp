@@ -43,17 +43,28 @@ TEST_F(FontsTest, SongTextIsDrawnInTheFirstInstalledSongFace) {
     EXPECT_EQ(facesDrawing(QString::fromUtf8("等差数列求和"), song), std::vector<std::string>{face});
 }
 
-// One CJK face for the whole program: the default font's Han text falls back
-// to the face "宋体" stands for, not to another CJK face of the system, and
-// its Latin text stays in the desktop's own face.
-TEST_F(FontsTest, HanTextOfTheDefaultFontIsDrawnInTheSongFace) {
-    const std::string face = lower(songFace());
-    if (face.empty()) GTEST_SKIP() << "no Song, Ming or CJK face installed";
-    const std::string desktop = lower(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
-    if (desktop == face) GTEST_SKIP() << "the desktop's font is the Song face itself";
+// The default font's Han text is drawn in the built-in face whichever CJK
+// faces the desktop has; its Latin text stays in the desktop's own face,
+// unless that is a CJK face with its own line height, when the built-in face
+// draws it as well.
+TEST_F(FontsTest, HanTextOfTheDefaultFontIsDrawnInTheBuiltInFace) {
+    ASSERT_TRUE(installEmbeddedFace()) << "the program is built with its face";
+    const QString desktop = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    const bool cjkDesktop = QFontDatabase::writingSystems(desktop).contains(QFontDatabase::SimplifiedChinese);
     const QFont font = QApplication::font();
-    EXPECT_EQ(facesDrawing(QString::fromUtf8("功能"), font), std::vector<std::string>{face});
-    EXPECT_EQ(facesDrawing(QString::fromUtf8("Sum 5050"), font), std::vector<std::string>{desktop});
+    const std::string han = lower(cjkDesktop ? embeddedFaceFamily : embeddedHanFamily);
+    EXPECT_EQ(facesDrawing(QString::fromUtf8("功能（"), font), std::vector<std::string>{han});
+    EXPECT_EQ(facesDrawing(QString::fromUtf8("Sum 5050"), font),
+              std::vector<std::string>{cjkDesktop ? han : lower(desktop)});
+}
+
+// A character outside the built-in face still shows, in a face of the system.
+TEST_F(FontsTest, CharactersOutsideTheBuiltInFaceComeFromTheSystem) {
+    const QFont song = toQFont(Font{"宋体", 16, 400, false, false, false});
+    const std::vector<std::string> faces = facesDrawing(QString::fromUtf8("龘"), song);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_NE(faces[0], lower(embeddedFaceFamily));
+    EXPECT_NE(faces[0], lower(embeddedHanFamily));
 }
 
 }  // namespace
