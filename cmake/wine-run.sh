@@ -32,4 +32,9 @@ if [ ! -f "$WINEPREFIX/.lanzhou-ready" ]; then
         fi
     ) 9>"$WINEPREFIX.lock"
 fi
+# One server for the whole test run: a client that starts just as a lingering
+# server shuts down fails at random. This one stays for a minute after the
+# last client; where one already runs, the new one ends at once.
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+"$wineserver" -p60 >/dev/null 2>&1 || true
 exec "$wine" "$@"

@@ -11,5 +11,7 @@ jobs=$(nproc)
 
 cd "$root"
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --parallel "$jobs" >"$build/build.log" 2>&1 || { tail -60 "$build/build.log" >&2; exit 1; }
+# Ninja's [n/m] lines show the progress; the whole output stays in build.log.
+cmake --build --preset "$preset" --parallel "$jobs" 2>&1 | tee "$build/build.log" | { grep --line-buffered -E '^\[[0-9]+/[0-9]+\]' || true; } ||
+    { tail -60 "$build/build.log" >&2; exit 1; }
 ctest --preset "$preset" --parallel "$jobs" --no-tests=error
