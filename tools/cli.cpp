@@ -28,7 +28,8 @@ constexpr std::string_view usage =
     "  circle perimeter|area RADIUS [PI]\n"
     "  cuboid edges|surface|volume LENGTH WIDTH HEIGHT\n"
     "Each VALUE is read as if typed into the calculator's box (\"\" is an empty box);\n"
-    "PI defaults to 3.14. Exit status: 0 result, 1 missing input, 2 usage error.\n";
+    "PI defaults to 3.14. Exit status: 0 result, 1 missing input, 2 usage error,\n"
+    "3 output lost (a failed write to stdout or stderr).\n";
 
 constexpr std::string_view versionText =
     "lanzhou-math-cli (岚舟数学工具集) " LANZHOU_VERSION "\n"
