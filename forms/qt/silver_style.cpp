@@ -173,12 +173,7 @@ void SilverStyle::drawControl(ControlElement element, const QStyleOption* option
         // Fusion shows a push button's focus only by a tint that this theme's
         // panel paints over: a dotted frame inside the edge shows it instead.
         QProxyStyle::drawControl(element, option, painter, widget);
-        if (option->state & State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(*option);
-            focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget).adjusted(2, 2, -2, -2);
-            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
-        }
+        if (option->state & State_HasFocus) drawPushButtonFocus(*option, painter, widget);
         return;
     case CE_MenuBarEmptyArea:
         drawMenuBarBackground(option->rect, widget ? widget->rect() : option->rect, painter);
@@ -193,25 +188,7 @@ void SilverStyle::drawControl(ControlElement element, const QStyleOption* option
         break;
     case CE_MenuBarItem:
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-            const QRect whole = widget ? widget->rect() : item->menuRect;
-            drawMenuBarBackground(item->rect, whole.isValid() ? whole : item->rect, painter);
-            const bool enabled = item->state & State_Enabled;
-            const bool selected = enabled && (item->state & State_Selected);
-            const bool open = selected && (item->state & State_Sunken);
-            if (selected) {
-                painter->save();
-                painter->setRenderHint(QPainter::Antialiasing, true);
-                QRectF r = penRect(item->rect.adjusted(1, 1, -1, -2));
-                painter->setPen(colour(open ? silver::outline : silver::frame));
-                painter->setBrush(colour(open ? highlight : buttonTop));
-                painter->drawRoundedRect(r, 2, 2);
-                painter->restore();
-            }
-            drawMenuBarBottomLine(whole, painter);  // the bar's bottom line runs under its items too
-            int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
-            if (!proxy()->styleHint(SH_UnderlineShortcut, item, widget)) flags |= Qt::TextHideMnemonic;
-            proxy()->drawItemText(painter, item->rect, flags, item->palette, enabled, item->text,
-                                  QPalette::ButtonText);
+            drawMenuBarItem(*item, painter, widget);
             return;
         }
         break;
@@ -219,6 +196,36 @@ void SilverStyle::drawControl(ControlElement element, const QStyleOption* option
         break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void SilverStyle::drawPushButtonFocus(const QStyleOption& option, QPainter* painter, const QWidget* widget) const {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = subElementRect(SE_PushButtonFocusRect, &option, widget).adjusted(2, 2, -2, -2);
+    proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+}
+
+void SilverStyle::drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* painter,
+                                  const QWidget* widget) const {
+    const QRect whole = widget ? widget->rect() : item.menuRect;
+    drawMenuBarBackground(item.rect, whole.isValid() ? whole : item.rect, painter);
+    const bool enabled = item.state & State_Enabled;
+    const bool selected = enabled && (item.state & State_Selected);
+    const bool open = selected && (item.state & State_Sunken);
+    if (selected) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        QRectF r = penRect(item.rect.adjusted(1, 1, -1, -2));
+        painter->setPen(colour(open ? silver::outline : silver::frame));
+        painter->setBrush(colour(open ? highlight : buttonTop));
+        painter->drawRoundedRect(r, 2, 2);
+        painter->restore();
+    }
+    drawMenuBarBottomLine(whole, painter);  // the bar's bottom line runs under its items too
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+    if (!proxy()->styleHint(SH_UnderlineShortcut, &item, widget)) flags |= Qt::TextHideMnemonic;
+    proxy()->drawItemText(painter, item.rect, flags, item.palette, enabled, item.text,
+                          QPalette::ButtonText);
 }
 
 void applySilverStyle(QApplication&) {

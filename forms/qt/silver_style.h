@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+class QStyleOptionMenuItem;
+
 class QApplication;
 
 namespace lanzhou::forms::qt {
@@ -38,6 +40,10 @@ public:
                            const QWidget* widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget = nullptr) const override;
+
+private:
+    void drawPushButtonFocus(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+    void drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;
 };
 
 // The palette every widget gets under the silver theme.
