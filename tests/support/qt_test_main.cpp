@@ -1,11 +1,14 @@
 // The main of every GUI test: the offscreen platform unless the environment
-// names another, one QApplication for the whole run, and the watchdog.
+// names another, the session as the program prepares it (no bus daemon or
+// runtime directory left behind), one QApplication for the whole run, and the
+// watchdog.
 
 #include <cstdlib>
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "forms/qt/session_environment.h"
 #include "tests/support/watchdog.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +16,9 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Death tests run in a fresh process: forking a running Qt application is not safe.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    lanzhou::forms::qt::SessionEnvironment session;
     QApplication application(argc, argv);
+    session.releaseRuntimeDirectory();
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::UnitTest::GetInstance()->listeners().Append(lanzhou::testsupport::newWatchdogListener());
     return RUN_ALL_TESTS();
