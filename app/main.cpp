@@ -11,7 +11,7 @@
 #include "forms/definitions/program_windows.h"
 #include "forms/handler_registry.h"
 #include "forms/program_icon.h"
-#include "forms/qt/run_program.h"
+#include "forms/qt/start/run_program.h"
 #include "forms/units.h"
 #include "info/info_windows.h"
 #include "numeric/arithmetic.h"

@@ -57,6 +57,5 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
         $<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
         $<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>)
 endif()
-
-target_include_directories(lanzhou_options INTERFACE
-    ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+# No include folder here: each library exposes its own headers
+# (cmake/LanzhouHeaders.cmake), so a target sees only what it links.

@@ -31,7 +31,7 @@
 #include "forms/handler_registry.h"
 #include "forms/program_icon.h"
 #include "forms/properties.h"
-#include "forms/qt/qt_toolkit.h"
+#include "forms/qt/live/qt_toolkit.h"
 #include "forms/units.h"
 #include "forms/window_toolkit.h"
 #include "numeric/arithmetic.h"

@@ -12,7 +12,7 @@
 
 #include "app/shell_handlers.h"
 #include "forms/handler_registry.h"
-#include "forms/qt/silver_style.h"
+#include "forms/qt/look/silver_style.h"
 #include "forms/units.h"
 #include "tests/app/program_fixture.h"
 

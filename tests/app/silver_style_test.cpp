@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "forms/qt/silver_style.h"
+#include "forms/qt/look/silver_style.h"
 
 namespace lanzhou::forms::qt {
 namespace {

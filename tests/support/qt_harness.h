@@ -23,7 +23,7 @@
 #include "forms/definition_store.h"
 #include "forms/handler_registry.h"
 #include "forms/identifiers.h"
-#include "forms/qt/qt_toolkit.h"
+#include "forms/qt/live/qt_toolkit.h"
 #include "tests/support/toolkit_probe.h"
 
 class QMenu;

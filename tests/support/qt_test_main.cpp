@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "forms/qt/session_environment.h"
+#include "forms/qt/start/session_environment.h"
 #include "tests/support/watchdog.h"
 
 int main(int argc, char** argv) {

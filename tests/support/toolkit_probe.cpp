@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "forms/qt/message_box.h"
-#include "forms/qt/property_values.h"
+#include "forms/qt/live/message_box.h"
+#include "forms/qt/realise/property_values.h"
 
 namespace lanzhou::testsupport {
 

@@ -11,7 +11,7 @@
 #include <QSystemTrayIcon>
 
 #include "forms/identifiers.h"
-#include "forms/qt/qt_toolkit.h"
+#include "forms/qt/live/qt_toolkit.h"
 
 class QMenu;
 class QMenuBar;

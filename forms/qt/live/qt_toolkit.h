@@ -1,0 +1,110 @@
+#pragma once
+// The window toolkit on Qt Widgets: the facade that implements WindowToolkit
+// over the owners of its state. Construct it after the QApplication.
+//
+// Modal loads do not use Qt's modality (it silences the tray icon): the
+// toolkit blocks the input of the other windows itself and runs a nested
+// QEventLoop. Destruction requests and menu commands are queued and carried
+// out once the handler that asked has returned (or when a load starts);
+// widgets whose handlers are still on the stack are freed when those return.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QIcon>
+
+#include "forms/definition_store.h"
+#include "forms/handler_registry.h"
+#include "forms/qt/live/event_dispatch.h"
+#include "forms/qt/input/input_gate.h"
+#include "forms/qt/input/key_rules.h"
+#include "forms/qt/live/live_windows.h"
+#include "forms/qt/live/modal_stack.h"
+#include "forms/qt/live/request_queue.h"
+#include "forms/qt/tray/tray_icons.h"
+#include "forms/qt/realise/unit_properties.h"
+#include "forms/qt/realise/window_builder.h"
+#include "forms/window_toolkit.h"
+
+class QEventLoop;
+class QMenu;
+class QString;
+
+namespace lanzhou::testsupport {
+class ToolkitProbe;
+}
+
+namespace lanzhou::forms::qt {
+
+class QtToolkit final : public WindowToolkit {
+public:
+    // `defaultIcon` (the bytes of an .ico file) is the icon of the windows
+    // without one of their own and of message boxes.
+    QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon);
+    ~QtToolkit() override;
+    QtToolkit(const QtToolkit&) = delete;
+    QtToolkit& operator=(const QtToolkit&) = delete;
+
+    // The start-up window is the program's life: destroying it destroys
+    // every other window as well, so the event loop ends.
+    void loadStartupWindow(WindowRef window) override;
+    int runEventLoop() override;
+    void loadWindow(WindowRef window) override;
+    void replaceWindow(WindowRef current, WindowRef next) override;
+    void destroyWindow(WindowRef window) override;
+    PropertyValue readProperty(WindowRef window, UnitId unit, int number) override;
+    void writeProperty(WindowRef window, UnitId unit, int number, const PropertyValue& value) override;
+    void messageBox(std::string_view text) override;
+    void setTrayIcon(WindowRef window, std::optional<std::string_view> icoBytes,
+                     std::string_view tooltip) override;
+    void popupMenu(WindowRef window, UnitId menuTitle) override;
+    void setVisualStyle(int style) override;
+    bool trayAvailable() const override;
+    void minimiseWindow(WindowRef window) override;
+
+private:
+    // Tests watch the toolkit through it.
+    friend class lanzhou::testsupport::ToolkitProbe;
+
+    // Called when a window has been shown for the first time, a message box
+    // has been shown, a pop-up menu is on screen; each before its loop runs.
+    struct Observers {
+        std::function<void(WindowRef)> windowShown;
+        std::function<void(const std::string& text)> messageBox;
+        std::function<void(QMenu&)> popup;
+    };
+
+    LiveWindow& createWindow(WindowRef window);
+    WindowSignals signalsOf(LiveWindow& live);
+    MenuChoice menuChoice(WindowRef window);
+    void showWindow(LiveWindow& live);
+    bool bringToFrontIfOpen(WindowRef window);
+    void showBox(const QString& text, const QString& title);
+    void requestClose(LiveWindow& live);
+    void queueClick(WindowRef window, UnitId item);
+    void carryOutPending(bool all);
+    void destroyNow(WindowId window);
+    void destroyAll();
+    void onTray(WindowRef window, int type);
+    // Ties a new tray icon to its window: the window is shown minimised if it
+    // is hidden when the tray host goes, and a StatusNotifier host gets the
+    // menu exported.
+    void connectTrayIcon(WindowRef window);
+
+    DefinitionStore& store_;
+    QIcon defaultIcon_;
+    LiveWindows windows_;
+    ModalStack modals_;
+    RequestQueue requests_;
+    TrayIcons trays_;
+    EventDispatch dispatch_;
+    UnitProperties properties_;
+    KeyRules keys_;
+    InputGate gate_;
+    QEventLoop* mainLoop_ = nullptr;
+    Observers observers_;
+};
+
+}  // namespace lanzhou::forms::qt
