@@ -7,6 +7,7 @@
 set -euo pipefail
 
 LANZHOU_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$LANZHOU_ROOT/scripts/build_log.sh"
 
 setup_packages() {
     setup_architectures "$@"
@@ -54,12 +55,6 @@ setup_architectures() {
 
 setup_build() {
     local dir=$1; shift
-    echo "Configuring into $dir"
-    # Configure's chatter is kept in a log and shown when it fails; Ninja's
-    # progress line ([n/m]) keeps the build itself visible.
-    mkdir -p "$dir"
-    cmake -S "$LANZHOU_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1 ||
-        { cat "$dir/configure.log" >&2; echo "Configuring failed (log: $dir/configure.log)" >&2; return 1; }
-    echo "Building in $dir"
-    cmake --build "$dir" --parallel "$(nproc)"
+    configure_logged "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    build_logged "$dir"
 }

@@ -5,14 +5,13 @@
 # input that caused it is kept in build-fuzz/artifacts/.
 #   LANZHOU_FUZZ_SECONDS  time per target (default 30)
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/../build_log.sh"
+root=$LANZHOU_ROOT
 build="$root/build-fuzz"
 seconds=${LANZHOU_FUZZ_SECONDS:-30}
 
-(cd "$root" && cmake --preset fuzz >/dev/null)
-# Ninja's [n/m] lines show the progress; the whole output stays in build.log.
-cmake --build "$build" --parallel "$(nproc)" 2>&1 | tee "$build/build.log" | { grep --line-buffered -E '^\[[0-9]+/[0-9]+\]' || true; } ||
-    { tail -60 "$build/build.log" >&2; exit 1; }
+configure_preset fuzz "$build"
+build_logged "$build"
 
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"
