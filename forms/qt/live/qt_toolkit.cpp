@@ -14,6 +14,7 @@
 #include "forms/qt/start/fatal_error.h"
 #include "forms/qt/tray/first_exposure.h"
 #include "forms/qt/input/focus_order.h"
+#include "forms/qt/look/default_font.h"
 #include "forms/qt/look/fonts.h"
 #include "forms/qt/tray/host_tray_menu.h"
 #include "forms/qt/look/icons.h"
@@ -67,6 +68,7 @@ QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::str
     Q_ASSERT(qApp);
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    installDefaultFontSize();
     installDefaultFontFallback();
     setFatalErrorBox([this](const QString& text, const QString& title) { showBox(text, title); });
     installAccessibleInterfaces();

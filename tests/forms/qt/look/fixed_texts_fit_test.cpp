@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,9 +23,13 @@
 #include <QStyleOptionGroupBox>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "forms/qt/realise/control_widgets.h"
+#include "forms/qt/realise/menu_builder.h"
+#include "forms/qt/realise/property_values.h"
+#include "tests/forms/qt/look/drawn_texts.h"
 #include "tests/support/program_toolkit_test.h"
 #include "tests/support/toolkit_probe.h"
 
@@ -82,7 +90,59 @@ void checkGroup(const QGroupBox& group, const std::string& what) {
     expectInside(group.rect(), label, what);
 }
 
+// Every entry of the menu is drawn whole: its caption, less the access-key
+// mark, is part of what the style drew (which comes in pieces, split where
+// the face or the underline changes).
+void expectEntriesWhole(QMenu& menu, const std::string& what) {
+    menu.ensurePolished();
+    menu.resize(menu.sizeHint());
+    const QString drawn = DrawnTexts(menu).texts().join(QString());
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        QString whole = action->text().split(QLatin1Char('\t')).first();
+        whole.replace(QLatin1String("&&"), QChar(1)).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+        EXPECT_TRUE(drawn.contains(whole)) << what << ": \"" << whole.toStdString() << "\" is not whole in \""
+                                           << drawn.toStdString() << "\"";
+    }
+}
+
 class FixedTextsFitTest : public testsupport::ProgramToolkitTest {};
+
+TEST_F(FixedTextsFitTest, TheDefaultFontHasTheHeightTheWindowsWereLaidOutFor) {
+    EXPECT_EQ(QFontInfo(QApplication::font()).pixelSize(), 12);
+    QMenu menu;
+    EXPECT_EQ(QFontInfo(menu.font()).pixelSize(), 12);
+}
+
+TEST_F(FixedTextsFitTest, NoMenuEntryIsElided) {
+    for (const FormDefinition& definition : store().windows()) {
+        if (definition.menu.empty()) continue;
+        SCOPED_TRACE(definition.name);
+        inWindow(definition.ref(), [&] {
+            QMenuBar* bar = probe().menuBar(definition.ref());
+            ASSERT_NE(bar, nullptr);
+            for (QAction* title : bar->actions()) {
+                if (QMenu* menu = title->menu()) expectEntriesWhole(*menu, definition.name + " " + title->text().toStdString());
+            }
+        });
+        // The tray's popup menu is built from the same items, one menu per title.
+        for (const MenuItemDef& item : definition.menu) {
+            if (item.level != 0) continue;
+            std::unique_ptr<QMenu> popup(buildPopupMenu(definition.menu, item.id, [](UnitId) {}));
+            ASSERT_NE(popup, nullptr);
+            expectEntriesWhole(*popup, definition.name + " popup " + item.caption);
+            // Whatever the size of the menu's font: larger ones are where the
+            // style's measure and the menu's part.
+            for (int pixels = 13; pixels <= 24; ++pixels) {
+                QFont font = popup->font();
+                font.setPixelSize(pixels);
+                popup->setFont(font);
+                expectEntriesWhole(*popup, definition.name + " popup " + item.caption + " at " +
+                                               std::to_string(pixels) + " pixels");
+            }
+        }
+    }
+}
 
 TEST_F(FixedTextsFitTest, TheCjkFacesAreTheOnesThisRunIsFor) {
     const char* only = std::getenv("LANZHOU_ONLY_CJK_FACE");
