@@ -34,6 +34,21 @@ TEST_F(WindowStatesTest, ShowingAMinimisedWindowShowsItNormal) {
     }
 }
 
+// Hidden and shown again (the tray's pair), a window gives the focus back to
+// the control that had it, not to the first of its tab order.
+TEST_F(WindowStatesTest, ShowingAHiddenWindowGivesTheFocusBack) {
+    toolkit().loadStartupWindow(hub::window);
+    ASSERT_EQ(focusedControl(hub::window), hub::topLeft);
+    widget(hub::window, hub::topRight)->setFocus(Qt::TabFocusReason);
+    testsupport::processEvents();
+    ASSERT_EQ(focusedControl(hub::window), hub::topRight);
+    writeBool(toolkit(), hub::window, hub::window.unit, prop::Visible, false);
+    testsupport::processEvents();
+    writeBool(toolkit(), hub::window, hub::window.unit, prop::Visible, true);
+    testsupport::processEvents();
+    EXPECT_EQ(focusedControl(hub::window), hub::topRight);
+}
+
 // Qt moves the focus on a press before any widget sees it; the press reaches
 // the window as the platform delivers it, to its QWindow.
 TEST_F(WindowStatesTest, APressOnAHeldBackWindowMovesNoFocus) {
