@@ -35,7 +35,12 @@ CONF
     # The module opens a sound device though it plays nothing: ALSA's null
     # device, named in the .asoundrc of a home of its own.
     printf 'pcm.!default { type null }\n' >"$SESSION_DIR/.asoundrc"
-    HOME="$SESSION_DIR" speech-dispatcher --spawn --timeout 0 >"$SESSION_DIR/speechd.log" 2>&1
+    # In the foreground (--spawn would leave a daemon behind the session),
+    # and listening before Orca starts, which would spawn one of its own.
+    HOME="$SESSION_DIR" speech-dispatcher --run-single --timeout 0 >"$SESSION_DIR/speechd.log" 2>&1 &
+    session_track $!
+    wait_until 10 "speech-dispatcher's socket" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+        fail "speech-dispatcher did not start: $(tail -n 5 "$SESSION_DIR/speechd.log")"
     /usr/bin/python3 "$E2E_DIR/orca_session.py" --debug-file="$SESSION_DIR/orca-debug.log" \
         >"$SESSION_DIR/orca.log" 2>&1 &
     session_track $!
