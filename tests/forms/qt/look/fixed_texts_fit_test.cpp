@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
@@ -23,6 +24,8 @@
 #include <QStyleOptionGroupBox>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -153,6 +156,24 @@ TEST_F(FixedTextsFitTest, TheCjkFacesAreTheOnesThisRunIsFor) {
         if (std::string(other) != only) {
             EXPECT_FALSE(families.contains(other)) << other << " is installed";
         }
+    }
+}
+
+// A theme that does not load leaves Qt's plain defaults, under which the
+// runs for the desktops' themes would check nothing new: the run names the
+// icon theme its platform theme sets (LANZHOU_THEME_ICONS) or the theme's
+// plug-in, which must then be mapped (LANZHOU_THEME_PLUGIN).
+TEST_F(FixedTextsFitTest, ThePlatformThemeIsTheOneThisRunIsFor) {
+    const char* icons = std::getenv("LANZHOU_THEME_ICONS");
+    const char* plugin = std::getenv("LANZHOU_THEME_PLUGIN");
+    if (!icons && !plugin) GTEST_SKIP() << "no platform theme asked for";
+    if (icons) {
+        EXPECT_EQ(QIcon::themeName().toStdString(), icons);
+    }
+    if (plugin) {
+        std::ifstream maps("/proc/self/maps");
+        const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+        EXPECT_NE(mapped.find(plugin), std::string::npos) << plugin << " is not loaded";
     }
 }
 
