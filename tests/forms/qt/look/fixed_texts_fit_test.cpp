@@ -5,6 +5,9 @@
 // under the desktop's fonts and again under fontconfig files that offer only
 // Noto CJK or only WenQuanYi as CJK faces (LANZHOU_ONLY_CJK_FACE names the
 // face that must be the one installed): the built-in face keeps the layout.
+// It runs once more on Xvfb under each of the GNOME, KDE, gtk3 and qt6ct
+// platform themes, whose default fonts are 10 to 12 points. In every run the
+// menus' entries are checked whole, as the style draws them.
 
 #include <gtest/gtest.h>
 
