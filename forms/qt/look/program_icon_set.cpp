@@ -1,89 +1,123 @@
 #include "forms/qt/look/program_icon_set.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <QIconEngine>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPixmap>
 
+#include "forms/qt/look/icon/program_icon_pixels.h"
 #include "forms/qt/look/icons.h"
 
 namespace lanzhou::forms::qt {
 
 namespace {
 
-constexpr int drawnSizes[] = {16, 22, 24, 48, 64, 128, 256};  // 32 comes from the .ico
+constexpr int windowSizeLimit = 64;
 
-QString drawnFile(int side) {
-    return QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(side).arg(QLatin1String(programIconName));
-}
+// The images are made into pixmaps one by one as sizes are asked for, and
+// then kept; copies of an engine share them.
+struct PixmapCache {
+    std::array<QIcon, 8> made;  // one per image of programIconImages()
+};
 
-// The drawn images belong to an icon whose 32 x 32 image is theirs.
-bool isProgramIcon(const QIcon& icon) {
-    if (!icon.availableSizes().contains(QSize(32, 32))) return false;
-    const QImage drawn(drawnFile(32));
-    const QImage own = icon.pixmap(QSize(32, 32)).toImage();
-    return !drawn.isNull() && own.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-                                  drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// The smallest image at least `side` pixels, else the largest.
+std::size_t imageFor(int side) {
+    const auto images = programIconImages();
+    for (std::size_t index = 0; index < images.size(); ++index) {
+        if (images[index].side >= side) return index;
+    }
+    return images.size() - 1;
 }
 
 // An icon of fixed images that answers to a theme name: Qt's StatusNotifier
 // item sends the name beside the images, where a plain image icon has none.
 // For a scaled screen Qt asks for the size in device pixels and sets the
 // ratio itself, so the engine's one pixmap call serves both.
-class NamedIconEngine : public QIconEngine {
+class ProgramIconEngine : public QIconEngine {
 public:
-    NamedIconEngine(QIcon images, QString name) : images_(std::move(images)), name_(std::move(name)) {}
+    ProgramIconEngine(int largestOffered, std::shared_ptr<PixmapCache> cache)
+        : largestOffered_(largestOffered), cache_(std::move(cache)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        images_.paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        imageIcon(std::max(rect.width(), rect.height()) * ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return images_.pixmap(size, mode, state);
+        return imageIcon(std::max(size.width(), size.height())).pixmap(size, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return images_.actualSize(size, mode, state);
+        return imageIcon(std::max(size.width(), size.height())).actualSize(size, mode, state);
     }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return images_.availableSizes(mode, state);
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const ProgramIconImage& image : programIconImages()) {
+            if (image.side <= largestOffered_) sizes.append(QSize(image.side, image.side));
+        }
+        return sizes;
     }
-    QString iconName() override { return name_; }
-    QString key() const override { return QStringLiteral("lanzhou-named"); }
-    QIconEngine* clone() const override { return new NamedIconEngine(images_, name_); }
+    QString iconName() override { return QString::fromLatin1(programIconName); }
+    QString key() const override { return QStringLiteral("lanzhou-program"); }
+    QIconEngine* clone() const override { return new ProgramIconEngine(largestOffered_, cache_); }
 
 private:
-    QIcon images_;
-    QString name_;
+    // A plain icon of the one image drawn for `side`, which scales it and
+    // makes the disabled and selected looks as for any other image.
+    const QIcon& imageIcon(qreal side) {
+        const std::size_t index = imageFor(int(side + 0.5));
+        QIcon& made = cache_->made.at(index);
+        if (made.isNull()) {
+            const ProgramIconImage& image = programIconImages()[index];
+            // The image reads the built-in pixels where they are; the pixmap copies them.
+            const QImage pixels(reinterpret_cast<const uchar*>(image.argb), image.side, image.side,
+                                QImage::Format_ARGB32);
+            made.addPixmap(QPixmap::fromImage(pixels));
+        }
+        return made;
+    }
+
+    int largestOffered_;
+    std::shared_ptr<PixmapCache> cache_;
 };
 
-}  // namespace
-
-QIcon programIconSet(const QIcon& base) {
-    if (!isProgramIcon(base)) return base;
-    QIcon images;
-    for (const QSize& size : base.availableSizes()) images.addPixmap(base.pixmap(size));
-    int drawn = 0;
-    for (const int side : drawnSizes) {
-        const QPixmap image(drawnFile(side));
-        if (image.isNull()) continue;
-        images.addPixmap(image);
-        ++drawn;
-    }
-    if (drawn == 0) return base;
-    return QIcon(new NamedIconEngine(images, QString::fromLatin1(programIconName)));
+// Both sets draw from one cache, so the window's and the tray's icons never
+// make the same pixmap twice.
+const std::shared_ptr<PixmapCache>& sharedCache() {
+    static const auto cache = std::make_shared<PixmapCache>();
+    return cache;
 }
 
-// Every window built from the same bytes shares one icon: a fresh icon each
-// time would leave its scaled images in Qt's pixmap cache.
-QIcon fullIconFromIco(std::string_view bytes) {
+QIcon iconOfIco(std::string_view bytes, int largestOffered) {
+    if (bytes == programIconIco()) return QIcon(new ProgramIconEngine(largestOffered, sharedCache()));
+    // Every window built from the same bytes shares one icon: a fresh icon
+    // each time would leave its scaled images in Qt's pixmap cache.
     static std::string lastBytes;
     static QIcon lastIcon;
     if (lastIcon.isNull() || bytes != lastBytes) {
         lastBytes.assign(bytes);
-        lastIcon = programIconSet(iconFromIco(bytes));
+        lastIcon = iconFromIco(bytes);
     }
     return lastIcon;
+}
+
+}  // namespace
+
+QIcon programIconSet() {
+    return QIcon(new ProgramIconEngine(programIconImages().back().side, sharedCache()));
+}
+
+QIcon fullIconFromIco(std::string_view bytes) {
+    return iconOfIco(bytes, programIconImages().back().side);
+}
+
+QIcon windowIconFromIco(std::string_view bytes) {
+    return iconOfIco(bytes, windowSizeLimit);
 }
 
 }  // namespace lanzhou::forms::qt
