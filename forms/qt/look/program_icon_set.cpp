@@ -74,10 +74,14 @@ private:
         QIcon& made = cache_->made.at(index);
         if (made.isNull()) {
             const ProgramIconImage& image = programIconImages()[index];
-            // The image reads the built-in pixels where they are; the pixmap copies them.
-            const QImage pixels(reinterpret_cast<const uchar*>(image.argb), image.side, image.side,
-                                QImage::Format_ARGB32);
-            made.addPixmap(QPixmap::fromImage(pixels));
+            if (image.argb) {
+                // The image reads the built-in pixels where they are; the pixmap copies them.
+                const QImage pixels(reinterpret_cast<const uchar*>(image.argb), image.side, image.side,
+                                    QImage::Format_ARGB32);
+                made.addPixmap(QPixmap::fromImage(pixels));
+            } else {
+                made.addPixmap(QPixmap(QString::fromLatin1(programIconFilePattern).arg(image.side)));
+            }
         }
         return made;
     }

@@ -5,9 +5,13 @@ Reads the drawn PNG images (8-bit RGBA, not interlaced) and the 32 x 32 image
 of the program's .ico (32 bits per pixel), and writes a C++ source holding
 each as 0xAARRGGBB words, top row first (QImage::Format_ARGB32), beside the
 .ico's bytes, so that the program tells its own icon by the bytes and never
-decodes an image at start.
+decodes an image at start. Sizes given with --later are listed without
+pixels: the program decodes their PNG files when they are asked for, which
+keeps a quarter of a megabyte of pixels that the start never draws out of
+the program's pages.
 
-  make_icon_pixels.py --ico ICON.ico --output pixels.cpp SIDE=FILE.png...
+  make_icon_pixels.py --ico ICON.ico --output pixels.cpp [--later SIDE]...
+                      SIDE=FILE.png...
 """
 
 import argparse
@@ -99,6 +103,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--ico", required=True)
     parser.add_argument("--output", required=True)
+    parser.add_argument("--later", type=int, action="append", default=[])
     parser.add_argument("images", nargs="+", help="SIDE=FILE.png")
     args = parser.parse_args()
 
@@ -120,8 +125,10 @@ def main():
         out.append("const std::uint32_t pixels%d[] = {\n%s};" % (side, words(images[side][2])))
     out.append("const unsigned char icoBytes[] = {\n%s};" %
                ",\n".join(", ".join("0x%02x" % b for b in ico[i:i + 16]) for i in range(0, len(ico), 16)))
+    entries = {side: "{%d, pixels%d}" % (side, side) for side in images}
+    entries.update({side: "{%d, nullptr}" % side for side in args.later})
     out.append("constexpr ProgramIconImage images[] = {%s};" %
-               ", ".join("{%d, pixels%d}" % (side, side) for side in sorted(images)))
+               ", ".join(entries[side] for side in sorted(entries)))
     out += ["", "}  // namespace", "",
             "std::span<const ProgramIconImage> programIconImages() { return images; }", "",
             "std::string_view programIconIco() {",
