@@ -4,7 +4,9 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include <QIconEngine>
 #include <QImage>
@@ -19,7 +21,10 @@ namespace lanzhou::forms::qt {
 
 namespace {
 
-constexpr int windowSizeLimit = 64;
+// What window managers and task bars draw a window's icon at; Qt writes
+// every size an icon offers into the window's icon property, which the
+// window manager reads before it maps the window.
+constexpr int windowSizes[] = {16, 24, 32, 48};
 
 // The images are made into pixmaps one by one as sizes are asked for, and
 // then kept; copies of an engine share them.
@@ -42,8 +47,8 @@ std::size_t imageFor(int side) {
 // ratio itself, so the engine's one pixmap call serves both.
 class ProgramIconEngine : public QIconEngine {
 public:
-    ProgramIconEngine(int largestOffered, std::shared_ptr<PixmapCache> cache)
-        : largestOffered_(largestOffered), cache_(std::move(cache)) {}
+    ProgramIconEngine(std::span<const int> offered, std::shared_ptr<PixmapCache> cache)
+        : offered_(offered), cache_(std::move(cache)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -57,14 +62,12 @@ public:
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const ProgramIconImage& image : programIconImages()) {
-            if (image.side <= largestOffered_) sizes.append(QSize(image.side, image.side));
-        }
+        for (const int side : offered_) sizes.append(QSize(side, side));
         return sizes;
     }
     QString iconName() override { return QString::fromLatin1(programIconName); }
     QString key() const override { return QStringLiteral("lanzhou-program"); }
-    QIconEngine* clone() const override { return new ProgramIconEngine(largestOffered_, cache_); }
+    QIconEngine* clone() const override { return new ProgramIconEngine(offered_, cache_); }
 
 private:
     // A plain icon of the one image drawn for `side`, which scales it and
@@ -86,7 +89,7 @@ private:
         return made;
     }
 
-    int largestOffered_;
+    std::span<const int> offered_;
     std::shared_ptr<PixmapCache> cache_;
 };
 
@@ -97,8 +100,18 @@ const std::shared_ptr<PixmapCache>& sharedCache() {
     return cache;
 }
 
-QIcon iconOfIco(std::string_view bytes, int largestOffered) {
-    if (bytes == programIconIco()) return QIcon(new ProgramIconEngine(largestOffered, sharedCache()));
+// Every size there is an image for.
+std::span<const int> everySize() {
+    static const std::vector<int> sides = [] {
+        std::vector<int> all;
+        for (const ProgramIconImage& image : programIconImages()) all.push_back(image.side);
+        return all;
+    }();
+    return sides;
+}
+
+QIcon iconOfIco(std::string_view bytes, std::span<const int> offered) {
+    if (bytes == programIconIco()) return QIcon(new ProgramIconEngine(offered, sharedCache()));
     // Every window built from the same bytes shares one icon: a fresh icon
     // each time would leave its scaled images in Qt's pixmap cache.
     static std::string lastBytes;
@@ -113,15 +126,15 @@ QIcon iconOfIco(std::string_view bytes, int largestOffered) {
 }  // namespace
 
 QIcon programIconSet() {
-    return QIcon(new ProgramIconEngine(programIconImages().back().side, sharedCache()));
+    return QIcon(new ProgramIconEngine(everySize(), sharedCache()));
 }
 
 QIcon fullIconFromIco(std::string_view bytes) {
-    return iconOfIco(bytes, programIconImages().back().side);
+    return iconOfIco(bytes, everySize());
 }
 
 QIcon windowIconFromIco(std::string_view bytes) {
-    return iconOfIco(bytes, windowSizeLimit);
+    return iconOfIco(bytes, windowSizes);
 }
 
 }  // namespace lanzhou::forms::qt

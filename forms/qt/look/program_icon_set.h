@@ -25,9 +25,9 @@ QIcon programIconSet();
 QIcon fullIconFromIco(std::string_view bytes);
 
 // The same for a window: the program's own offers only the sizes window
-// managers and task bars draw (16 to 64), since Qt writes every size an
-// icon offers into the window's icon property; the larger images are still
-// there for whoever asks for them by size.
+// managers and task bars draw (16, 24, 32, 48), since Qt writes every size
+// an icon offers into the window's icon property; the other images are
+// still there for whoever asks for them by size.
 QIcon windowIconFromIco(std::string_view bytes);
 
 }  // namespace lanzhou::forms::qt

@@ -82,14 +82,14 @@ TEST_F(ProgramIconSetTest, AnswersToItsThemeNameWithEverySize) {
 }
 
 // Qt writes every offered size into the window's icon property: a window
-// is offered the sizes up to 64, yet a larger one asked for by size is the
-// image drawn for it.
+// is offered the sizes window managers draw, yet another one asked for by
+// size is the image drawn for it.
 TEST_F(ProgramIconSetTest, WindowIconOffersTheSmallSizesAndDrawsEvery) {
     const QIcon window = windowIconFromIco(programIcon());
     EXPECT_EQ(window.availableSizes(),
-              (QList<QSize>{QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+              (QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
     EXPECT_EQ(window.name(), QLatin1String(programIconName));
-    for (const int side : {16, 48, 256}) {
+    for (const int side : {16, 22, 48, 64, 256}) {
         SCOPED_TRACE(side);
         EXPECT_TRUE(sameImage(argb(window.pixmap(QSize(side, side))), drawn(side)));
     }
