@@ -1,10 +1,9 @@
 #include "forms/qt/look/program_icon_set.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
-#include <string>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,7 +28,7 @@ constexpr int windowSizes[] = {16, 24, 32, 48};
 // The images are made into pixmaps one by one as sizes are asked for, and
 // then kept; copies of an engine share them.
 struct PixmapCache {
-    std::array<QIcon, 8> made;  // one per image of programIconImages()
+    std::vector<QIcon> made = std::vector<QIcon>(programIconImages().size());  // one per image
 };
 
 // The smallest image at least `side` pixels, else the largest.

@@ -1,8 +1,9 @@
 #pragma once
 // The program icon at every size the desktop asks for: the images drawn for
 // 16 to 256 pixels (data/icons/hicolor), with the 32 x 32 image of the
-// program's .ico as that size, built into the program as pixels (nothing is
-// decoded at start) and each made into a pixmap only when it is asked for.
+// program's .ico as that size, built into the program: up to 64 as pixels
+// (nothing is decoded at start), the larger ones as PNG files; each is made
+// into a pixmap only when it is asked for.
 // Wherever the toolkit is given an .ico (a window's icon, the default one,
 // the tray's), the program's own gets the whole set. The icon carries the
 // theme name under which the package installs the same images, so that a
