@@ -12,10 +12,15 @@ find_program(CMAKE_C_COMPILER NAMES ${triple}-gcc REQUIRED)
 find_program(CMAKE_CXX_COMPILER NAMES ${triple}-g++ REQUIRED)
 
 # The toolchain file is read again for every check CMake compiles; the
-# environment carries the sysroot into those, so the script runs once. A
-# sysroot named in the environment replaces the one a build folder remembers.
+# environment carries the sysroot into those, so the script runs once. A build
+# folder keeps what it found in its sysroot (Qt's and MPFR's paths): another
+# sysroot needs a fresh folder.
 if(DEFINED ENV{LANZHOU_ARM64_SYSROOT})
-    set(LANZHOU_ARM64_SYSROOT "$ENV{LANZHOU_ARM64_SYSROOT}" CACHE PATH "The arm64 Debian sysroot of the cross build" FORCE)
+    if(LANZHOU_ARM64_SYSROOT AND NOT LANZHOU_ARM64_SYSROOT STREQUAL "$ENV{LANZHOU_ARM64_SYSROOT}")
+        message(FATAL_ERROR "This build folder was configured against the sysroot ${LANZHOU_ARM64_SYSROOT}; "
+                            "for $ENV{LANZHOU_ARM64_SYSROOT} start from an empty build folder")
+    endif()
+    set(LANZHOU_ARM64_SYSROOT "$ENV{LANZHOU_ARM64_SYSROOT}" CACHE PATH "The arm64 Debian sysroot of the cross build")
 elseif(NOT LANZHOU_ARM64_SYSROOT)
     execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../scripts/arm64_sysroot.sh"
                     OUTPUT_VARIABLE made RESULT_VARIABLE failed)

@@ -45,7 +45,8 @@ apt-get "${apt_private[@]}" -s install "${wanted[@]}" >"$work/plan" ||
     { cat "$work/plan" >&2; echo "arm64_sysroot: the packages cannot be resolved" >&2; exit 1; }
 sed -n 's/^Inst \([^ ]*\) (\([^ ]*\) .*\[\([a-z0-9]*\)\].*/\1:\3=\2/p' "$work/plan" | sort >"$work/closure"
 [ -s "$work/closure" ] || { echo "arm64_sysroot: empty dependency closure" >&2; exit 1; }
-key=$(sha256sum <"$work/closure" | cut -c1-16)
+# The key follows the packages and this script, which shapes what is made of them.
+key=$(cat "$work/closure" "${BASH_SOURCE[0]}" | sha256sum | cut -c1-16)
 sysroot="$cache/arm64-sysroot/$key"
 if [ -f "$sysroot/.complete" ]; then
     echo "$sysroot"
@@ -55,26 +56,33 @@ fi
 echo "Making the arm64 sysroot $sysroot from $(wc -l <"$work/closure") packages (once; reused afterwards)" >&2
 # apt checks every file against the signed index.
 (cd "$work/debs" && xargs -a "$work/closure" apt-get "${apt_private[@]}" -qq download)
-rm -rf "$sysroot"
-mkdir -p "$sysroot"
+# Unpacked beside its place and moved there whole, so a run that is cut short
+# or runs at the same time as another never leaves half a sysroot.
+mkdir -p "$(dirname "$sysroot")"
+partial=$(mktemp -d "$sysroot.partial.XXXXXX")
+trap 'rm -rf "$work" "$partial"' EXIT
 for deb in "$work/debs"/*.deb; do
-    dpkg-deb -x "$deb" "$sysroot"
+    dpkg-deb -x "$deb" "$partial"
 done
 
 # Debian's usrmerge layout: the loader the binaries name (/lib/ld-linux-aarch64.so.1)
 # and the libraries' old places lead into /usr.
 for dir in lib bin sbin; do
-    [ -e "$sysroot/$dir" ] || ln -s "usr/$dir" "$sysroot/$dir"
+    [ -e "$partial/$dir" ] || ln -s "usr/$dir" "$partial/$dir"
 done
 # Links that point at an absolute path would leave the sysroot (the linker
 # and the emulator would follow them into the build machine): made relative.
-find "$sysroot" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
+find "$partial" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
     target=$(readlink "$link")
-    ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$sysroot$target")" "$link"
+    ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$partial$target")" "$link"
 done
 # The fonts are the desktop's, as on an arm64 desktop: without a fonts folder
 # of its own the emulator shows the programs the build machine's.
-rm -rf "$sysroot/usr/share/fonts"
-cp "$work/closure" "$sysroot/.packages"
-echo "$(date -u +%FT%TZ)" >"$sysroot/.complete"
+rm -rf "$partial/usr/share/fonts"
+cp "$work/closure" "$partial/.packages"
+date -u +%FT%TZ >"$partial/.complete"
+chmod 755 "$partial"
+# A sysroot another run finished first is as good; a stale unfinished one goes.
+[ -f "$sysroot/.complete" ] || { rm -rf "$sysroot"; mv -T "$partial" "$sysroot" 2>/dev/null || true; }
+[ -f "$sysroot/.complete" ] || { echo "arm64_sysroot: could not put the sysroot in place" >&2; exit 1; }
 echo "$sysroot"

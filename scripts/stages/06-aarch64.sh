@@ -11,4 +11,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 LANZHOU_ARM64_SYSROOT=$(bash "$root/scripts/arm64_sysroot.sh" | tail -n1)
 export LANZHOU_ARM64_SYSROOT
 echo "arm64 sysroot: $LANZHOU_ARM64_SYSROOT"
+# A build folder made against another sysroot (older package versions) keeps
+# that sysroot's paths: it is started afresh.
+cache="$root/build-aarch64/CMakeCache.txt"
+if [ -f "$cache" ] && ! grep -qxF "LANZHOU_ARM64_SYSROOT:PATH=$LANZHOU_ARM64_SYSROOT" "$cache"; then
+    echo "build-aarch64 was made against another sysroot: starting it afresh"
+    rm -rf "$root/build-aarch64"
+fi
 exec bash "$root/scripts/cross_stage.sh" aarch64
