@@ -106,24 +106,10 @@ void LineModel::selectAll() {
     moveCursor(text_.size(), true);
 }
 
-qsizetype LineModel::nextCharacter(qsizetype position) const {
-    if (position >= text_.size()) return position;
-    return layoutStep(text_, position, true, QTextLayout::SkipCharacters);
-}
-
-qsizetype LineModel::previousCharacter(qsizetype position) const {
-    if (position <= 0) return position;
-    return layoutStep(text_, position, false, QTextLayout::SkipCharacters);
-}
-
-qsizetype LineModel::nextWord(qsizetype position) const {
-    if (position >= text_.size()) return position;
-    return layoutStep(text_, position, true, QTextLayout::SkipWords);
-}
-
-qsizetype LineModel::previousWord(qsizetype position) const {
-    if (position <= 0) return position;
-    return layoutStep(text_, position, false, QTextLayout::SkipWords);
+// Nothing lies past either end; inside, QTextLayout's step decides.
+qsizetype LineModel::step(qsizetype position, bool forward, bool words) const {
+    if (forward ? position >= text_.size() : position <= 0) return position;
+    return layoutStep(text_, position, forward, words ? QTextLayout::SkipWords : QTextLayout::SkipCharacters);
 }
 
 void LineModel::selectWordAt(qsizetype position) {

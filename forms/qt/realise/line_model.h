@@ -40,10 +40,10 @@ public:
     void selectAll();
     void deselect();
     // One character (a whole grapheme) or one word on.
-    qsizetype nextCharacter(qsizetype position) const;
-    qsizetype previousCharacter(qsizetype position) const;
-    qsizetype nextWord(qsizetype position) const;
-    qsizetype previousWord(qsizetype position) const;
+    qsizetype nextCharacter(qsizetype position) const { return step(position, true, false); }
+    qsizetype previousCharacter(qsizetype position) const { return step(position, false, false); }
+    qsizetype nextWord(qsizetype position) const { return step(position, true, true); }
+    qsizetype previousWord(qsizetype position) const { return step(position, false, true); }
     void selectWordAt(qsizetype position);
 
     // Edits as QLineEdit's functions of the same names make them.
@@ -76,6 +76,7 @@ private:
         qsizetype count() const { return chars.isEmpty() ? 1 : chars.size(); }
         qsizetype at(qsizetype i) const { return first + stride * i; }
     };
+    qsizetype step(qsizetype position, bool forward, bool words) const;
     // Records `chars.size()` commands of `type` at first, first + stride, ...
     void addCommands(Step type, qsizetype first, qsizetype stride, const QString& chars, qsizetype selStart,
                      qsizetype selEnd);

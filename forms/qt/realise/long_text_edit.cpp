@@ -171,6 +171,13 @@ bool LongTextEdit::editKey(const QKeyEvent& event) {
     LineModel& m = model_;
     const auto wordForward = [&](bool mark) { m.moveCursor(plain ? m.nextWord(m.cursor()) : m.text().size(), mark); };
     const auto wordBack = [&](bool mark) { m.moveCursor(plain ? m.previousWord(m.cursor()) : 0, mark); };
+    const auto characterStep = [&](bool forward, bool mark) {
+        if (!mark && m.hasSelectedText() && arrowsCollapseSelection()) {
+            m.moveCursor(forward ? m.selectionEnd() : m.selectionStart(), false);
+        } else {
+            m.moveCursor(forward ? m.nextCharacter(m.cursor()) : m.previousCharacter(m.cursor()), mark);
+        }
+    };
     if (is(Key::Undo)) {
         if (!readOnly) undo();
     } else if (is(Key::Redo)) {
@@ -207,21 +214,13 @@ bool LongTextEdit::editKey(const QKeyEvent& event) {
     } else if (is(Key::SelectEndOfLine) || is(Key::SelectEndOfBlock)) {
         m.moveCursor(m.text().size(), true);
     } else if (is(Key::MoveToNextChar)) {
-        if (m.hasSelectedText() && arrowsCollapseSelection()) {
-            m.moveCursor(m.selectionEnd(), false);
-        } else {
-            m.moveCursor(m.nextCharacter(m.cursor()), false);
-        }
+        characterStep(true, false);
     } else if (is(Key::SelectNextChar)) {
-        m.moveCursor(m.nextCharacter(m.cursor()), true);
+        characterStep(true, true);
     } else if (is(Key::MoveToPreviousChar)) {
-        if (m.hasSelectedText() && arrowsCollapseSelection()) {
-            m.moveCursor(m.selectionStart(), false);
-        } else {
-            m.moveCursor(m.previousCharacter(m.cursor()), false);
-        }
+        characterStep(false, false);
     } else if (is(Key::SelectPreviousChar)) {
-        m.moveCursor(m.previousCharacter(m.cursor()), true);
+        characterStep(false, true);
     } else if (is(Key::MoveToNextWord)) {
         wordForward(false);
     } else if (is(Key::MoveToPreviousWord)) {
