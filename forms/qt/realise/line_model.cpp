@@ -44,6 +44,20 @@ QString reversed(QString text) {
 
 }  // namespace
 
+void LineModel::Kept::append(const QString& text) {
+    const bool latin = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    if (narrow_ && latin) {
+        latin_ += text.toLatin1();
+        return;
+    }
+    if (narrow_) {
+        wide_ = QString::fromLatin1(latin_);
+        latin_.clear();
+        narrow_ = false;
+    }
+    wide_ += text;
+}
+
 qsizetype LineModel::anchor() const {
     if (!hasSelectedText()) return cursor_;
     return cursor_ == selStart_ ? selEnd_ : selStart_;
@@ -125,7 +139,7 @@ void LineModel::addCommands(Step type, qsizetype first, qsizetype stride, const 
                             qsizetype selEnd) {
     runs_.resize(undoState_);
     if (separator_ && !runs_.empty() && runs_.back().type != Step::Separator) {
-        runs_.push_back(Run{Step::Separator, cursor_, 0, QString(), selStart_, selEnd_});
+        runs_.push_back(Run{Step::Separator, cursor_, 0, Kept(), selStart_, selEnd_});
     }
     separator_ = false;
     const bool mark = type == Step::Separator || type == Step::SetSelection;
@@ -137,12 +151,12 @@ void LineModel::addCommands(Step type, qsizetype first, qsizetype stride, const 
                            (chars.size() == 1 || stride == step);
         if (joins) {
             last.stride = step;
-            last.chars += chars;
+            last.chars.append(chars);
             undoState_ = runs_.size();
             return;
         }
     }
-    runs_.push_back(Run{type, first, stride, chars, selStart, selEnd});
+    runs_.push_back(Run{type, first, stride, Kept(chars), selStart, selEnd});
     undoState_ = runs_.size();
 }
 
@@ -267,11 +281,12 @@ void LineModel::undoRun(const Run& run) {
     default: break;
     }
     if (run.stride == -1) {
-        text_.insert(run.at(n - 1), reversed(run.chars));
+        text_.insert(run.at(n - 1), reversed(run.chars.text()));
     } else if (run.stride == 0) {
-        text_.insert(run.first, run.chars);
+        text_.insert(run.first, run.chars.text());
     } else {
-        for (qsizetype i = n - 1; i >= 0; --i) text_.insert(run.at(i), run.chars.at(i));
+        const QString chars = run.chars.text();
+        for (qsizetype i = n - 1; i >= 0; --i) text_.insert(run.at(i), chars.at(i));
     }
     const bool after = run.type == Step::Remove || run.type == Step::RemoveSelection;
     cursor_ = run.first + (after ? 1 : 0);
@@ -289,9 +304,10 @@ void LineModel::redoRun(const Run& run) {
         return;
     case Step::Insert:
         if (run.stride == 1 || n == 1) {
-            text_.insert(run.first, run.chars);
+            text_.insert(run.first, run.chars.text());
         } else {
-            for (qsizetype i = 0; i < n; ++i) text_.insert(run.at(i), run.chars.at(i));
+            const QString chars = run.chars.text();
+            for (qsizetype i = 0; i < n; ++i) text_.insert(run.at(i), chars.at(i));
         }
         cursor_ = run.at(n - 1) + 1;
         return;

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 namespace lanzhou::forms::qt {
@@ -66,12 +67,28 @@ public:
     qsizetype historySize() const;
 
 private:
+    // Characters kept for the history: a byte each while they all are
+    // Latin-1 (digits, the common case), else UTF-16.
+    class Kept {
+    public:
+        Kept() = default;
+        explicit Kept(const QString& text) { append(text); }
+        qsizetype size() const { return narrow_ ? latin_.size() : wide_.size(); }
+        bool isEmpty() const { return size() == 0; }
+        QString text() const { return narrow_ ? QString::fromLatin1(latin_) : wide_; }
+        void append(const QString& text);
+
+    private:
+        bool narrow_ = true;
+        QByteArray latin_;
+        QString wide_;
+    };
     // Consecutive commands of one kind whose positions move by `stride`.
     struct Run {
         Step type;
         qsizetype first = 0;
         qsizetype stride = 0;
-        QString chars;  // one per command; empty for selections and separators
+        Kept chars;  // one per command; none for selections and separators
         qsizetype selStart = -1, selEnd = -1;
         qsizetype count() const { return chars.isEmpty() ? 1 : chars.size(); }
         qsizetype at(qsizetype i) const { return first + stride * i; }
