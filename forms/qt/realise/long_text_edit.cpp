@@ -258,12 +258,16 @@ bool LongTextEdit::editKey(const QKeyEvent& event) {
             }
         }
     } else if (!readOnly && typesText(event)) {
-        m.insert(event.text());
+        m.insert(event.text());  // a narrower box has filtered its keys already
         return true;  // typing leaves the X selection alone
     } else {
         return false;
     }
     if (QGuiApplication::clipboard()->supportsSelection()) copySelection(QClipboard::Selection);
+    return true;
+}
+
+bool LongTextEdit::admitsInput(const QString&) const {
     return true;
 }
 
@@ -285,12 +289,11 @@ void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
         event->ignore();
         return;
     }
-    const bool gettingInput = !event->commitString().isEmpty() || event->preeditString() != preedit_ ||
+    // Text the box refuses is composed and then not put in.
+    const QString commit = admitsInput(event->commitString()) ? event->commitString() : QString();
+    const bool gettingInput = !commit.isEmpty() || event->preeditString() != preedit_ ||
                               event->replacementLength() > 0;
-    edit([&] {
-        model_.commitInput(event->commitString(), event->replacementStart(), event->replacementLength(),
-                           gettingInput);
-    });
+    edit([&] { model_.commitInput(commit, event->replacementStart(), event->replacementLength(), gettingInput); });
     preedit_ = event->preeditString();
     // QLineEdit draws what is being composed, at the caret it has been given.
     QInputMethodEvent composing(event->preeditString(), event->attributes());

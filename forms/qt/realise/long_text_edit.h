@@ -60,6 +60,9 @@ public:
     QRect caretRect() const { return cursorRect(); }
 
 protected:
+    // Whether typed or input-method text may go in; the one place a box of
+    // a narrower kind filters what is entered.
+    virtual bool admitsInput(const QString& text) const;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

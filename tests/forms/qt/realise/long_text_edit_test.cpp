@@ -19,6 +19,8 @@
 #include <string>
 
 #include "forms/qt/access/accessibility.h"
+#include "forms/properties.h"
+#include "forms/qt/realise/control_widgets.h"
 #include "forms/qt/realise/long_text_edit.h"
 #include "tests/support/qt_harness.h"
 
@@ -412,6 +414,19 @@ TEST_F(LongTextEditTest, UndoStepsBackThroughAHugePasteAndItsDeletion) {
     EXPECT_TRUE(edit.content() == pasted);
     QTest::keyClick(&edit, Qt::Key_Z, ctrl);
     EXPECT_TRUE(edit.content().isEmpty());
+}
+
+// A box for numbers refuses an input method's letters as it refuses typed ones.
+TEST(LongTextEditInputTest, ANumberBoxTakesCommittedDigitsOnly) {
+    EditBoxWidget box(nullptr);
+    box.setInputMode(edit::InputDigitsAndMinus);
+    box.setContent(digits(3000));
+    for (const QString& committed : {QStringLiteral("五"), QStringLiteral("-12"), QStringLiteral("x")}) {
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(&box, &event);
+    }
+    EXPECT_TRUE(box.content() == QStringLiteral("-12") + digits(3000));
 }
 
 }  // namespace
