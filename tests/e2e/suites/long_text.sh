@@ -27,11 +27,14 @@ repeated() {
     printf '%s' "$out"
 }
 
-# expect_box_length COUNT: the focused box holds COUNT characters.
-expect_box_length() {
-    local got
+# expect_long_box TEXT: the focused box holds TEXT; a failure tells the
+# lengths and where the texts part, not thousands of digits.
+expect_long_box() {
+    local got at=0
     got=$(copy_with ctrl+a ctrl+c) || exit 1
-    [ "${#got}" -eq "$1" ] || fail "the box holds ${#got} characters, expected $1"
+    [ "$got" = "$1" ] && return 0
+    while [ "${got:at:1}" = "${1:at:1}" ]; do at=$((at + 1)); done
+    fail "the box holds ${#got} characters, expected ${#1}; they part at $at"
 }
 
 test_word_key_reaches_the_start_of_a_long_number() {
@@ -41,7 +44,7 @@ test_word_key_reaches_the_start_of_a_long_number() {
     paste_into_box "$digits"
     keys ctrl+Left
     type_text -
-    expect_focused_box "-$digits"
+    expect_long_box "-$digits"
 }
 
 test_double_click_selects_and_copies_the_whole_number() {
@@ -68,7 +71,7 @@ test_undo_after_select_all_and_delete_brings_the_text_back() {
     digits=$(repeated 1234567890 20000)
     paste_into_box "$digits"
     keys ctrl+a Delete ctrl+z
-    expect_focused_box "$digits"
+    expect_long_box "$digits"
 }
 
 test_left_on_a_long_selection_goes_to_its_start() {
@@ -78,7 +81,7 @@ test_left_on_a_long_selection_goes_to_its_start() {
     paste_into_box "$digits"
     keys ctrl+a Left
     type_text -
-    expect_focused_box "-$digits"
+    expect_long_box "-$digits"
 }
 
 test_a_cut_of_characters_outside_the_bmp_takes_whole_characters() {
@@ -93,5 +96,5 @@ test_a_cut_of_characters_outside_the_bmp_takes_whole_characters() {
     wait_until 5 "the clipboard to change" clipboard_changed || fail "nothing was cut"
     got=$(clipboard_get)
     [ "$got" = "$(repeated 𝟏𝟐 300)" ] || fail "the cut holds ${#got} characters, expected 600 whole ones"
-    expect_focused_box "$(repeated 𝟏𝟐 1200)"
+    expect_long_box "$(repeated 𝟏𝟐 1200)"
 }
