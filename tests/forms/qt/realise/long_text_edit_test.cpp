@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <functional>
@@ -142,11 +144,7 @@ protected:
     void click(int x, Qt::KeyboardModifiers modifiers) {
         const QPoint at(x, edit.height() / 2);
         const qsizetype position = edit.shownStart() + edit.cursorPositionAt(at);
-        // Soon after a double click and near it, a click is a third click
-        // (however many clicks came between).
-        const bool third = sinceDoubleClick.isValid() &&
-                           sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
-                           (at - doubleClickAt).manhattanLength() < QApplication::startDragDistance();
+        const bool third = thirdClick(at);
         QTest::mouseClick(&edit, Qt::LeftButton, modifiers, at);
         if (third) {
             QTest::mouseClick(&plain, Qt::LeftButton, modifiers, plainDoubleClickAt);
@@ -155,6 +153,43 @@ protected:
         } else {
             plain.setCursorPosition(int(position));
         }
+    }
+    // Soon after a double click and near it, a press is a third click
+    // (however many clicks came between).
+    bool thirdClick(const QPoint& at) const {
+        return sinceDoubleClick.isValid() && sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
+               (at - doubleClickAt).manhattanLength() < QApplication::startDragDistance();
+    }
+    // A drag from `from` to `to`; the plain box is given the same moves of
+    // its caret, the second one extending the selection.
+    void drag(int from, int to) {
+        const QPoint start(from, edit.height() / 2);
+        const QPoint end(to, edit.height() / 2);
+        const qsizetype pressed = edit.shownStart() + edit.cursorPositionAt(start);
+        const bool third = thirdClick(start);
+        QTest::mousePress(&edit, Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(&edit, end);
+        QTest::mouseRelease(&edit, Qt::LeftButton, Qt::NoModifier, end);
+        if (third) {
+            QTest::mouseClick(&plain, Qt::LeftButton, Qt::NoModifier, plainDoubleClickAt);
+        } else {
+            plain.setCursorPosition(int(pressed));
+        }
+        plain.cursorForward(true, int(graphemesBetween(plain.cursorPosition(), edit.wholeCaret())));
+    }
+    // Opens the box's context menu and chooses the entry whose caption starts with `caption`.
+    void fromContextMenu(const QString& caption) {
+        QTimer::singleShot(0, [caption] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(caption)) action->trigger();
+            }
+            menu->close();
+        });
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, edit.mapToGlobal(at));
+        QApplication::sendEvent(&edit, &event);
     }
     void doubleClick(int x, bool triple) {
         const QPoint at(x, edit.height() / 2);
@@ -255,6 +290,9 @@ TEST_F(LongTextEditTest, EditingThroughTheWindowMatchesAPlainLineEdit) {
                     for (int r = 0; r < repeats; ++r) key(k.key, k.modifiers, QString::fromUtf8(k.text));
                     step = "key " + std::to_string(k.key) + " modifiers " + std::to_string(int(k.modifiers)) +
                            " x" + std::to_string(repeats);
+                } else if (choice < 15) {
+                    drag(int(random() % 160), int(random() % 220) - 30);
+                    step = "drag";
                 } else if (choice < 16) {
                     const bool withShift = random() % 3 == 0;
                     click(int(random() % 160), withShift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -372,6 +410,23 @@ TEST(LongTextEditAccessTest, AScreenReaderReadsAndWritesTheWholeText) {
     ASSERT_NE(writing, nullptr);
     writing->replaceText(3000, 3004, QStringLiteral(" fin"));
     EXPECT_TRUE(edit.content() == digits(3000) + QStringLiteral(" fin"));
+}
+
+TEST_F(LongTextEditTest, TheContextMenuActsOnTheWholeText) {
+    const QString text = digits(5000);
+    start(text);
+    key(Qt::Key_A, ctrl);
+    key(Qt::Key_Delete);
+    fromContextMenu(QLineEdit::tr("&Undo"));
+    EXPECT_TRUE(edit.content() == text) << "the menu's undo brings back the whole text";
+    fromContextMenu(QLineEdit::tr("Select All"));
+    QApplication::clipboard()->clear();
+    fromContextMenu(QLineEdit::tr("&Copy"));
+    EXPECT_TRUE(QApplication::clipboard()->text() == text);
+    fromContextMenu(QLineEdit::tr("Cu&t"));
+    EXPECT_TRUE(edit.content().isEmpty());
+    fromContextMenu(QLineEdit::tr("&Paste"));
+    EXPECT_TRUE(edit.content() == text);
 }
 
 TEST_F(LongTextEditTest, APasteOverTheSelectionIsKeptWhole) {
