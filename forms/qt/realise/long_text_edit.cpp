@@ -66,6 +66,16 @@ void LongTextEdit::setContent(const QString& text) {
     if (isVisible()) repaint();
 }
 
+void LongTextEdit::setMaxLength(int length) {
+    showing_ = true;
+    QLineEdit::setMaxLength(length);
+    showing_ = false;
+    model_.setMaxLength(length);
+    model_.setText(model_.text(), -1);
+    stale_ = true;
+    showModel();
+}
+
 void LongTextEdit::selectWhole(qsizetype anchor, qsizetype caret) {
     model_.setSelection(anchor, caret);
     showModel();
@@ -138,8 +148,7 @@ void LongTextEdit::adoptShownSelection() {
 
 void LongTextEdit::adoptShownText(const QString& shown) {
     if (showing_) return;
-    // An edit QLineEdit made by itself (a shorter maximum length, say): the
-    // window's part of the text becomes what it shows.
+    // An edit QLineEdit made by itself: what it shows takes the window's place.
     QString whole = model_.text();
     whole.replace(start_, shownLength_, shown);
     model_.setText(whole, start_ + cursorPosition());

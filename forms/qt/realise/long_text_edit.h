@@ -56,6 +56,10 @@ public:
     void selectWhole(qsizetype anchor, qsizetype caret);
     // Replaces [from, to) of the whole text by `text` as one undo step.
     void replaceWhole(qsizetype from, qsizetype to, const QString& text);
+    // QLineEdit's limit, applied to the whole text as QLineEdit applies it
+    // (the text set again: cut to the limit, the caret at its end, the
+    // history forgotten). Hides QLineEdit's own, which sees only the window.
+    void setMaxLength(int length);
     // The caret's rectangle in the box, for the character places read aloud.
     QRect caretRect() const { return cursorRect(); }
 

@@ -429,6 +429,22 @@ TEST_F(LongTextEditTest, TheContextMenuActsOnTheWholeText) {
     EXPECT_TRUE(edit.content() == text);
 }
 
+TEST_F(LongTextEditTest, TabbingIntoTheBoxSelectsTheWholeText) {
+    start(digits(5000));
+    for (QWidget* box : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&plain)}) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &focusIn);
+    }
+    ASSERT_TRUE(agree("Tab into the box"));
+}
+
+TEST_F(LongTextEditTest, AShorterMaximumLengthCutsTheWholeText) {
+    start(digits(5000) + QStringLiteral("12345"));
+    edit.setMaxLength(5002);
+    plain.setMaxLength(5002);
+    ASSERT_TRUE(agree("maximum length 5002"));
+}
+
 TEST_F(LongTextEditTest, APasteOverTheSelectionIsKeptWhole) {
     start("12345");
     edit.setSelection(1, 3);  // "234"
