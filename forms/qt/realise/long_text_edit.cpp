@@ -241,13 +241,14 @@ bool LongTextEdit::editKey(const QKeyEvent& event) {
     } else if (is(Key::Delete)) {
         if (!readOnly) m.del();
     } else if (is(Key::DeleteEndOfWord)) {
-        // Qt 6.4 extends a selection by the word and deletes the lot.
+        // Qt 6.4 moves the selection's end a word on and deletes what is
+        // then selected, or the next character when that is nothing.
         if (!readOnly) {
             wordForward(true);
-            if (m.hasSelectedText()) m.del();
+            m.del();
         }
     } else if (is(Key::DeleteStartOfWord)) {
-        if (!readOnly) {
+        if (!readOnly) {  // backwards, an empty selection deletes nothing
             wordBack(true);
             if (m.hasSelectedText()) m.del();
         }

@@ -229,8 +229,12 @@ protected:
         const QString& whole = edit.content();
         EXPECT_EQ(whole.size(), plain.text().size());
         EXPECT_TRUE(whole == plain.text()) << "the texts differ: " << difference(whole, plain.text());
-        EXPECT_EQ(edit.wholeCaret(), plain.cursorPosition());
-        EXPECT_EQ(edit.wholeAnchor(), anchorOf(plain));
+        // A redo can leave QLineEdit's caret past the end of its text (it
+        // puts back a place recorded before a later edit); the box keeps its
+        // caret inside the text, which is where QLineEdit then draws it.
+        const auto inText = [&](qsizetype position) { return std::min(position, plain.text().size()); };
+        EXPECT_EQ(edit.wholeCaret(), inText(plain.cursorPosition()));
+        EXPECT_EQ(edit.wholeAnchor(), inText(anchorOf(plain)));
         EXPECT_LE(edit.text().size(), span + 1) << "QLineEdit holds at most a window";
         EXPECT_TRUE(clipboardAgrees) << "the boxes left different texts in the clipboard";
         return !::testing::Test::HasFailure();
@@ -264,7 +268,8 @@ const KeyStep keySteps[] = {
 // Random runs over the whole vocabulary (keys with their modifiers, clicks,
 // double and triple clicks, undo and redo, the clipboard, input-method
 // commits) on texts of both kinds from 1 to 200,000 characters. A longer run
-// is LANZHOU_LONG_TEXT_ROUNDS steps per length.
+// is LANZHOU_LONG_TEXT_ROUNDS steps per length, another one
+// LANZHOU_LONG_TEXT_SEED.
 TEST_F(LongTextEditTest, EditingThroughTheWindowMatchesAPlainLineEdit) {
     testsupport::setWatchdogSeconds(300);
     struct Run {
@@ -274,7 +279,8 @@ TEST_F(LongTextEditTest, EditingThroughTheWindowMatchesAPlainLineEdit) {
     const char* asked = std::getenv("LANZHOU_LONG_TEXT_ROUNDS");
     const int extra = asked ? std::atoi(asked) : 0;
     const Run runs[] = {{1, 150}, {40, 250}, {1500, 300}, {5000, 200}, {200'000, 12}};
-    std::mt19937 random(21);
+    const char* seed = std::getenv("LANZHOU_LONG_TEXT_SEED");
+    std::mt19937 random(seed ? unsigned(std::atoi(seed)) : 21u);
     for (const bool wide : {false, true}) {
         for (const Run& run : runs) {
             start(wordyText(run.length, wide, random));
