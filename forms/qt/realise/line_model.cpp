@@ -58,9 +58,12 @@ void LineModel::Kept::append(const QString& text) {
     wide_ += text;
 }
 
+// As QLineEdit finds the fixed end when it extends a selection: a caret at
+// neither end (a redo can leave one so) extends from itself.
 qsizetype LineModel::anchor() const {
-    if (!hasSelectedText()) return cursor_;
-    return cursor_ == selStart_ ? selEnd_ : selStart_;
+    if (hasSelectedText() && cursor_ == selStart_) return selEnd_;
+    if (hasSelectedText() && cursor_ == selEnd_) return selStart_;
+    return cursor_;
 }
 
 QString LineModel::selectedText() const {
@@ -94,7 +97,7 @@ void LineModel::deselect() {
 void LineModel::moveCursor(qsizetype position, bool mark) {
     if (position != cursor_) separate();
     if (mark) {
-        const qsizetype fixed = anchor();
+        const qsizetype fixed = anchor();  // before the caret moves
         selStart_ = std::min(fixed, position);
         selEnd_ = std::max(fixed, position);
     } else {

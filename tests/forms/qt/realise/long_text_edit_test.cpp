@@ -97,10 +97,14 @@ std::string difference(const QString& ours, const QString& theirs) {
            theirs.mid(from, 40).toStdString() + "\"";
 }
 
+// The end a Shift key would extend from, by QLineEdit's rule: the end of
+// the selection the caret is not at, or the caret when it is at neither.
 qsizetype anchorOf(const QLineEdit& edit) {
-    if (!edit.hasSelectedText()) return edit.cursorPosition();
+    const qsizetype caret = edit.cursorPosition();
+    if (!edit.hasSelectedText()) return caret;
     const qsizetype first = edit.selectionStart();
-    return edit.cursorPosition() == first ? first + edit.selectionLength() : first;
+    const qsizetype end = first + edit.selectionLength();
+    return caret == first ? end : caret == end ? first : caret;
 }
 
 // Both boxes side by side: every step goes to both, each in its own terms,
