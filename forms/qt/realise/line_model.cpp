@@ -139,10 +139,11 @@ void LineModel::selectWordAt(qsizetype position) {
 }
 
 void LineModel::addCommands(Step type, qsizetype first, qsizetype stride, const QString& chars, qsizetype selStart,
-                            qsizetype selEnd) {
+                            qsizetype selEnd, qsizetype separatorCaret) {
     runs_.resize(undoState_);
     if (separator_ && !runs_.empty() && runs_.back().type != Step::Separator) {
-        runs_.push_back(Run{Step::Separator, cursor_, 0, Kept(), selStart_, selEnd_});
+        const qsizetype caret = separatorCaret < 0 ? cursor_ : separatorCaret;
+        runs_.push_back(Run{Step::Separator, caret, 0, Kept(), selStart_, selEnd_});
     }
     separator_ = false;
     const bool mark = type == Step::Separator || type == Step::SetSelection;
@@ -175,7 +176,9 @@ void LineModel::internalInsert(const QString& text) {
     if (kept.isEmpty()) return;
     text_.insert(cursor_, kept);
     ++revision_;
-    addCommands(Step::Insert, cursor_, 1, kept, -1, -1);
+    // QLineEdit records each typed character with the caret already past
+    // it, so a separator it puts first holds that place.
+    addCommands(Step::Insert, cursor_, 1, kept, -1, -1, cursor_ + 1);
     cursor_ += kept.size();
 }
 
@@ -341,7 +344,8 @@ void LineModel::undo() {
             break;
         }
     }
-    separate();
+    // Qt 6.4 starts no new step here: what is typed next joins the step
+    // before the one undone.
 }
 
 void LineModel::redo() {

@@ -95,8 +95,9 @@ private:
     };
     qsizetype step(qsizetype position, bool forward, bool words) const;
     // Records `chars.size()` commands of `type` at first, first + stride, ...
+    // A separator due first records the caret at `separatorCaret` (-1: where it is).
     void addCommands(Step type, qsizetype first, qsizetype stride, const QString& chars, qsizetype selStart,
-                     qsizetype selEnd);
+                     qsizetype selEnd, qsizetype separatorCaret = -1);
     void addMark(Step type, qsizetype position, qsizetype selStart, qsizetype selEnd);
     void internalInsert(const QString& text);
     void deleteAt(qsizetype count, bool wasBackspace);

@@ -234,11 +234,10 @@ protected:
         EXPECT_EQ(whole.size(), plain.text().size());
         EXPECT_TRUE(whole == plain.text()) << "the texts differ: " << difference(whole, plain.text());
         // A redo can leave QLineEdit's caret past the end of its text (it
-        // puts back a place recorded before a later edit); the box keeps its
-        // caret inside the text, which is where QLineEdit then draws it.
-        const auto inText = [&](qsizetype position) { return std::min(position, plain.text().size()); };
-        EXPECT_EQ(edit.wholeCaret(), inText(plain.cursorPosition()));
-        EXPECT_EQ(edit.wholeAnchor(), inText(anchorOf(plain)));
+        // puts back a place recorded before a later edit); the box's caret
+        // goes there too, and is drawn at the end.
+        EXPECT_EQ(edit.wholeCaret(), plain.cursorPosition());
+        EXPECT_EQ(edit.wholeAnchor(), anchorOf(plain));
         EXPECT_LE(edit.text().size(), span + 1) << "QLineEdit holds at most a window";
         EXPECT_TRUE(clipboardAgrees) << "the boxes left different texts in the clipboard";
         return !::testing::Test::HasFailure();
