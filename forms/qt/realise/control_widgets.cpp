@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "forms/qt/input/typing_rule.h"
+
 namespace lanzhou::forms::qt {
 
 Qt::Alignment horizontalAlignment(int choice) {
@@ -135,16 +137,17 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
     // Only typing is filtered: control characters and Ctrl/Alt combinations
     // (the clipboard's among them) go through.
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (inputMode_ == edit::InputDigitsAndMinus && !command) {
-        const QString typed = event->text();
-        for (QChar c : typed) {
-            if (c.isPrint() && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-')) {
-                event->accept();
-                return;
-            }
-        }
+    if (!command && !typedTextPasses(event->text(), inputMode_)) {
+        event->accept();
+        return;
     }
     LongTextEdit::keyPressEvent(event);
+}
+
+// What an input method or compose sequence commits is typing too.
+void EditBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
+    filterCommit(*event, inputMode_);
+    LongTextEdit::inputMethodEvent(event);
 }
 
 void EditBoxWidget::focusInEvent(QFocusEvent* event) {
