@@ -130,6 +130,29 @@ TEST(BadEnvironment, ADisplayNobodyServesEndsWithOneLineAndExitCode255) {
     expectOneLineAndCode(sessionOn(":64999", scratch), 255, "lanzhou-math: cannot open display \":64999\"");
 }
 
+// What the environment names is quoted with its control characters written
+// out: an escape sequence in DISPLAY must not reach the terminal.
+TEST(BadEnvironment, ControlCharactersFromTheEnvironmentAreWrittenOut) {
+    ScratchDirectory scratch;
+    Environment noDisplay = sessionOn("", scratch);
+    const struct {
+        const char* name;
+        Environment environment;
+        const char* line;
+    } cases[] = {
+        {"DISPLAY", sessionOn("\x1b[31m:64999", scratch), "lanzhou-math: cannot open display \"\\x1b[31m:64999\""},
+        {"QT_QPA_PLATFORM", Environment(noDisplay).set("QT_QPA_PLATFORM", "bogus\x1b[7m\x07"),
+         "lanzhou-math: cannot open display: no Qt platform plugin \"bogus\\x1b[7m\\x07\" is installed"},
+        {"WAYLAND_DISPLAY",
+         Environment(noDisplay).set("QT_QPA_PLATFORM", "wayland").set("WAYLAND_DISPLAY", "/nowhere/\x1b[2J\x9b"),
+         "lanzhou-math: cannot open display \"/nowhere/\\x1b[2J\\x9b\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectOneLineAndCode(c.environment, 255, c.line);
+    }
+}
+
 // A Wayland session without Qt's Wayland plugin and without XWayland.
 TEST(BadEnvironment, AWaylandSessionWithoutAnyDisplayEndsWithOneLine) {
     ScratchDirectory scratch;
