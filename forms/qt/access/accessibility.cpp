@@ -60,6 +60,10 @@ public:
         state.modal = modal();
         return state;
     }
+    // A held-back window takes no focus grab.
+    void doAction(const QString& action) override {
+        if (!heldBack(*widget())) QAccessibleWidget::doAction(action);
+    }
 
 private:
     bool modal() const { return widget()->property(openedModallyProperty).toBool(); }
@@ -118,11 +122,12 @@ public:
         return names + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& action) override {
+        if (heldBack(*button())) return;  // a focus grab too
         if (action != pressAction() && action != toggleAction()) {
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (!button()->isEnabled() || heldBack(*button())) return;
+        if (!button()->isEnabled()) return;
         // Shown pressed for a moment, as Qt's own press action does; the
         // click is checked again when it lands, since a click before it may
         // have opened a modal window over this one meanwhile.
