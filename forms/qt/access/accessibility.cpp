@@ -39,11 +39,21 @@ bool heldBack(const QWidget& widget) {
     return form && (form->live().blockCount > 0 || form->live().closed);
 }
 
-// The menu bar or menu that shows a menu item of a form window.
+// Whether the widget is a form window's menu bar or one of its drop-down
+// lists (an edit box's context menu is neither).
+bool ofMenuBar(const QWidget* widget) {
+    for (; widget && !dynamic_cast<const FormWindow*>(widget); widget = widget->parentWidget()) {
+        if (qobject_cast<const QMenuBar*>(widget)) return formOf(widget) != nullptr;
+        if (!qobject_cast<const QMenu*>(widget)) return false;
+    }
+    return false;
+}
+
+// The menu bar or drop-down list that shows an item of a form window's menu.
 QWidget* menuOwner(const QAction& action) {
     for (QObject* object : action.associatedObjects()) {
         auto* widget = qobject_cast<QWidget*>(object);
-        if ((qobject_cast<QMenuBar*>(widget) || qobject_cast<QMenu*>(widget)) && formOf(widget)) return widget;
+        if (ofMenuBar(widget)) return widget;
     }
     return nullptr;
 }
@@ -195,9 +205,11 @@ public:
         return state;
     }
     QString text(QAccessible::Text which) const override {
-        if (which == QAccessible::Name) return spokenText(action_->text());
+        // A shortcut shown after a tab is no part of the name.
+        const QString caption = action_->text().section(QLatin1Char('\t'), 0, 0);
+        if (which == QAccessible::Name) return spokenText(caption);
         if (which == QAccessible::Accelerator) {
-            return QKeySequence::mnemonic(action_->text()).toString(QKeySequence::NativeText);
+            return QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText);
         }
         return {};
     }
