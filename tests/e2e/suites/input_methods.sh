@@ -58,3 +58,19 @@ test_pinyin_commits_are_held_to_digits_and_minus() {
     wait_active "$SUM"
     expect_running
 }
+
+# Qt's compose input method commits "é" for a dead acute and "e": a letter is
+# no digit, so 首项 stays empty.
+test_compose_commit_is_held_to_digits_and_minus() {
+    export QT_IM_MODULE=compose
+    open_sum_window
+    xdotool key dead_acute e
+    sleep 0.3
+    keys Return
+    expect_message 请输入首项
+    wait_active "$SUM"
+    type_text 7
+    keys Return
+    expect_message 请输入末项
+    expect_running
+}
