@@ -39,7 +39,7 @@ void centre(QWidget& window) {
 
 QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
     : store_(store),
-      defaultIcon_(fullIconFromIco(defaultIcon)),
+      defaultIcon_(windowIconFromIco(defaultIcon)),
       windows_(store),
       requests_([this] { carryOutPending(false); }),
       trays_([this](WindowRef window, int type) { onTray(window, type); }),
@@ -81,6 +81,7 @@ LiveWindow& QtToolkit::createWindow(WindowRef window) {
     LiveWindow& created = windows_.open(definition);
     WindowBuilder(created, definition, defaultIcon_, signalsOf(created)).build();
     dispatch_.raise(created, created.ref.unit, event::Created);
+    completeMenuBar(created, definition, menuChoice(created.ref));
     return created;
 }
 
@@ -104,6 +105,7 @@ MenuChoice QtToolkit::menuChoice(WindowRef window) {
 void QtToolkit::showWindow(LiveWindow& live) {
     const FormDefinition* definition = store_.find(live.ref.window);
     if (live.closed || !definition || !definition->visible) return;
+    completeMenuBar(live, *definition, menuChoice(live.ref));  // shown by its own Created handlers
     FormWindow& form = *live.widget;
     showUnminimised(form);
     // A held-back window comes back beneath the window that holds it.
