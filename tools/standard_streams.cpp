@@ -10,6 +10,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +45,10 @@ bool isClosed(int descriptor) { return fcntl(descriptor, F_GETFD) == -1 && errno
 
 StandardStreams prepareStandardStreams() {
     StandardStreams streams;
+    // A reader that closes its end early (`| head -c0`) would otherwise end
+    // the process by SIGPIPE before the failed write could be reported: the
+    // write fails with EPIPE instead, a lost write like a full device.
+    signal(SIGPIPE, SIG_IGN);
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (!isClosed(descriptor)) {
             continue;

@@ -234,6 +234,100 @@ def scenario_main_window_exit():
     press(control(main, pyatspi.ROLE_MENU_ITEM, "退出（T）"))
 
 
+def shown_windows():
+    app = program()
+    return sorted(n.name for n in app or [] if n is not None and showing(n))
+
+
+def stays(what, probe, seconds=0.8):
+    """Fails if probe() stops holding within `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        expect(probe(), what)
+        time.sleep(0.05)
+
+
+def expect_sensitive(node, sensitive):
+    have = states(node)
+    for state in (pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE):
+        expect((state in have) == sensitive,
+               f"{node.name!r} is {'not ' if sensitive else ''}{pyatspi.stateToString(state)}")
+
+
+def scenario_held_main_window():
+    """With the chooser open over it, the main window's menu items and
+    buttons report themselves not sensitive, and their actions do nothing
+    (the caller checks that the program still runs)."""
+    main = window(MAIN_TITLE)
+    press(control(main, pyatspi.ROLE_PUSH_BUTTON, "等差数列求和"))
+    window("等差数列求和")
+    before = shown_windows()
+    functions = control(main, pyatspi.ROLE_MENU_ITEM, "功能（G）")
+    figures = control(main, pyatspi.ROLE_MENU_ITEM, "图形（T）")
+    for node in (functions, figures, control(main, pyatspi.ROLE_MENU_ITEM, "退出（T）"),
+                 control(main, pyatspi.ROLE_PUSH_BUTTON, "图形计算")):
+        expect_sensitive(node, False)
+    act(functions, "ShowMenu")
+    popup = functions[0]
+    stays("the held-back window's menu stays closed", lambda: not showing(popup))
+    for name in ("图形（T）", "关于（G）", "隐藏（Y）", "等差数列求和（D）"):
+        press(control(main, pyatspi.ROLE_MENU_ITEM, name))
+        stays(f"{name} of the held-back window does nothing", lambda: shown_windows() == before)
+    press(control(main, pyatspi.ROLE_PUSH_BUTTON, "图形计算"))
+    stays("图形计算 of the held-back window does nothing", lambda: shown_windows() == before)
+    press(control(main, pyatspi.ROLE_MENU_ITEM, "退出（T）"))
+    stays("退出（T） of the held-back window does nothing", lambda: shown_windows() == before)
+
+
+def scenario_main_window_released():
+    """Once the chooser is gone, the main window's controls are sensitive again."""
+    main = window(MAIN_TITLE)
+    wait_for("图形计算 to be sensitive again",
+             lambda: pyatspi.STATE_SENSITIVE in states(find(main, pyatspi.ROLE_PUSH_BUTTON, "图形计算")))
+    expect_sensitive(control(main, pyatspi.ROLE_MENU_ITEM, "图形（T）"), True)
+
+
+def scenario_held_calculator_text():
+    """With a message box over the sum calculator, writes to its boxes
+    through the editable-text interface change nothing; afterwards they do."""
+    main = window(MAIN_TITLE)
+    press(control(main, pyatspi.ROLE_PUSH_BUTTON, "等差数列求和"))
+    press(control(window("等差数列求和"), pyatspi.ROLE_PUSH_BUTTON, "求和"))
+    sum_window = window("求和")
+    first = control(sum_window, pyatspi.ROLE_TEXT, "首项")
+    last = control(sum_window, pyatspi.ROLE_TEXT, "末项")
+    press(control(sum_window, pyatspi.ROLE_PUSH_BUTTON, "结果"))
+    alert = window("信息：")
+    expect_sensitive(first, False)
+    type_into(first, "5")
+    last.queryEditableText().insertText(0, "7", 1)
+    try:
+        control(sum_window, pyatspi.ROLE_TEXT, "项数").queryComponent().grabFocus()
+    except NotImplementedError:
+        pass
+    stays("the held-back boxes stay empty", lambda: text_of(first) == "" and text_of(last) == "")
+    press(control(alert, pyatspi.ROLE_PUSH_BUTTON, "确定"))
+    window_gone("信息：")
+    wait_for("首项 to be sensitive again", lambda: pyatspi.STATE_SENSITIVE in states(first))
+    type_into(first, "5")
+    wait_for("首项 to take 5", lambda: text_of(first) == "5")
+
+
+def scenario_two_quick_presses():
+    """Two press actions a moment apart in the chooser: the first opens its
+    calculator, which holds the chooser back before the second one lands."""
+    main = window(MAIN_TITLE)
+    press(control(main, pyatspi.ROLE_PUSH_BUTTON, "等差数列求和"))
+    chooser = window("等差数列求和")
+    sum_button = control(chooser, pyatspi.ROLE_PUSH_BUTTON, "求和")
+    first_term_button = control(chooser, pyatspi.ROLE_PUSH_BUTTON, "求首项")
+    press(sum_button)
+    time.sleep(0.01)
+    press(first_term_button)
+    window("求和")
+    stays("no second calculator opens", lambda: "求首项" not in shown_windows(), seconds=1.0)
+
+
 def main(argv):
     if len(argv) >= 2 and argv[1] == "tree":
         wait_for("the program on the accessibility bus", program)

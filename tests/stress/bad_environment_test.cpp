@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -125,6 +128,29 @@ TEST(BadEnvironment, NoDisplayEndsWithOneLineAndExitCode255) {
 TEST(BadEnvironment, ADisplayNobodyServesEndsWithOneLineAndExitCode255) {
     ScratchDirectory scratch;
     expectOneLineAndCode(sessionOn(":64999", scratch), 255, "lanzhou-math: cannot open display \":64999\"");
+}
+
+// What the environment names is quoted with its control characters written
+// out: an escape sequence in DISPLAY must not reach the terminal.
+TEST(BadEnvironment, ControlCharactersFromTheEnvironmentAreWrittenOut) {
+    ScratchDirectory scratch;
+    Environment noDisplay = sessionOn("", scratch);
+    const struct {
+        const char* name;
+        Environment environment;
+        const char* line;
+    } cases[] = {
+        {"DISPLAY", sessionOn("\x1b[31m:64999", scratch), "lanzhou-math: cannot open display \"\\x1b[31m:64999\""},
+        {"QT_QPA_PLATFORM", Environment(noDisplay).set("QT_QPA_PLATFORM", "bogus\x1b[7m\x07"),
+         "lanzhou-math: cannot open display: no Qt platform plugin \"bogus\\x1b[7m\\x07\" is installed"},
+        {"WAYLAND_DISPLAY",
+         Environment(noDisplay).set("QT_QPA_PLATFORM", "wayland").set("WAYLAND_DISPLAY", "/nowhere/\x1b[2J\x9b"),
+         "lanzhou-math: cannot open display \"/nowhere/\\x1b[2J\\x9b\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectOneLineAndCode(c.environment, 255, c.line);
+    }
 }
 
 // A Wayland session without Qt's Wayland plugin and without XWayland.
@@ -247,20 +273,60 @@ std::vector<std::string> processesCarrying(const std::string& entry) {
     return found;
 }
 
+// Ends what processesCarrying() found, so that a failed run leaves no daemon
+// on the machine.
+void endProcesses(const std::vector<std::string>& found) {
+    for (const std::string& process : found) kill(std::stoi(process), SIGTERM);
+}
+
 // Without a session bus libdbus would autolaunch one (dbus-launch: a daemon
-// that stays, files under ~/.dbus), and without XDG_RUNTIME_DIR Qt would
-// create $TMPDIR/runtime-$USER (or the runtime directory named, when it is
-// missing); the program leaves none of them behind.
+// that stays, files under ~/.dbus), and without a runtime directory it may
+// use Qt would create $TMPDIR/runtime-$USER (or the runtime directory named,
+// when it is missing); the program leaves none of them behind, whatever the
+// session got wrong.
 TEST(BadEnvironment, WithoutSessionBusOrRuntimeDirNothingIsLeftBehind) {
-    for (const bool named : {false, true}) {
-        SCOPED_TRACE(named ? "XDG_RUNTIME_DIR names a missing directory" : "XDG_RUNTIME_DIR unset");
+    struct Paths {
+        std::filesystem::path home, temporary;
+    };
+    const struct {
+        const char* name;
+        std::function<void(Environment&, const Paths&)> spoil;
+    } cases[] = {
+        {"XDG_RUNTIME_DIR unset", [](Environment&, const Paths&) {}},
+        {"XDG_RUNTIME_DIR names a missing directory",
+         [](Environment& environment, const Paths& paths) {
+             environment.set("XDG_RUNTIME_DIR", (paths.temporary / "runtime-gone").string());
+         }},
+        {"XDG_RUNTIME_DIR names a directory of another user, open to all",
+         [](Environment& environment, const Paths& paths) {
+             const auto foreign = paths.temporary / "runtime-foreign";
+             std::filesystem::create_directory(foreign);
+             ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0) << "cannot give the directory away";
+             chmod(foreign.c_str(), 0777);
+             environment.set("XDG_RUNTIME_DIR", foreign.string());
+         }},
+        {"XDG_RUNTIME_DIR names a missing directory and TMPDIR a file",
+         [](Environment& environment, const Paths& paths) {
+             const auto file = paths.temporary / "not-a-folder";
+             std::ofstream(file) << "x";
+             environment.set("TMPDIR", file.string())
+                 .set("XDG_RUNTIME_DIR", (paths.temporary / "runtime-gone").string());
+         }},
+        {"DBUS_SESSION_BUS_ADDRESS asks for an autolaunched bus",
+         [](Environment& environment, const Paths&) { environment.set("DBUS_SESSION_BUS_ADDRESS", "autolaunch:"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string_view(c.name).find("another user") != std::string_view::npos && geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": only root can give a directory away\n";
+            continue;
+        }
         ScratchDirectory scratch;
         std::optional<XDisplay> display = startDisplay();
         ASSERT_TRUE(display.has_value()) << "Xvfb could not be started";
-        const auto home = scratch.path() / "home";
-        const auto temporary = scratch.path() / "tmp";
-        std::filesystem::create_directories(home / "existing");
-        std::filesystem::create_directories(temporary);
+        const Paths paths{scratch.path() / "home", scratch.path() / "tmp"};
+        std::filesystem::create_directories(paths.home / "existing");
+        std::filesystem::create_directories(paths.temporary);
         const std::string run = scratch.path().filename().string();
         const std::string mark = "LANZHOU_STRESS_RUN=" + run;
         Environment environment = sessionOn(display->name(), scratch);
@@ -270,16 +336,18 @@ TEST(BadEnvironment, WithoutSessionBusOrRuntimeDirNothingIsLeftBehind) {
             .unset("XDG_CACHE_HOME")
             .unset("XDG_DATA_HOME")
             .unset("XDG_STATE_HOME")
-            .set("HOME", home.string())
-            .set("TMPDIR", temporary.string())
+            .set("HOME", paths.home.string())
+            .set("TMPDIR", paths.temporary.string())
             .set("LANZHOU_STRESS_RUN", run);
-        if (named) environment.set("XDG_RUNTIME_DIR", (temporary / "runtime-gone").string());
-        const std::set<std::string> homeBefore = filesUnder(home);
-        const std::set<std::string> temporaryBefore = filesUnder(temporary);
+        c.spoil(environment, paths);
+        const std::set<std::string> homeBefore = filesUnder(paths.home);
+        const std::set<std::string> temporaryBefore = filesUnder(paths.temporary);
         const auto expectNothingLeft = [&](const std::string& after) {
-            EXPECT_EQ(filesUnder(home), homeBefore) << after;
-            EXPECT_EQ(filesUnder(temporary), temporaryBefore) << after;
-            EXPECT_EQ(processesCarrying(mark), std::vector<std::string>{}) << after;
+            EXPECT_EQ(filesUnder(paths.home), homeBefore) << after;
+            EXPECT_EQ(filesUnder(paths.temporary), temporaryBefore) << after;
+            const std::vector<std::string> left = processesCarrying(mark);
+            EXPECT_EQ(left, std::vector<std::string>{}) << after;
+            endProcesses(left);
         };
         expectWorks(*display, environment);
         expectNothingLeft("after a run");

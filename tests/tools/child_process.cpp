@@ -15,7 +15,9 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <utility>
 #endif
 
 namespace lanzhou::testsupport {
@@ -123,6 +125,7 @@ bool isLocaleVariable(const char* entry) {
 void direct(posix_spawn_file_actions_t& actions, int descriptor, Sink sink, int pipeEnd) {
     switch (sink) {
     case Sink::Pipe:
+    case Sink::BrokenPipe:
         posix_spawn_file_actions_adddup2(&actions, pipeEnd, descriptor);
         break;
     case Sink::Closed:
@@ -170,20 +173,35 @@ Captured runChild(const std::string& program, const std::vector<std::string>& ar
     }
     direct(actions, STDOUT_FILENO, setup.out, outPipe[1]);
     direct(actions, STDERR_FILENO, setup.err, errPipe[1]);
+    // The reader of a broken pipe is gone before the child writes anything.
+    for (auto [sink, readEnd] : {std::pair{setup.out, &outPipe[0]}, std::pair{setup.err, &errPipe[0]}}) {
+        if (sink == Sink::BrokenPipe) {
+            close(*readEnd);
+            *readEnd = -1;
+        }
+    }
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << argv[0];
-        close(outPipe[0]);
-        close(errPipe[0]);
+        if (outPipe[0] >= 0) close(outPipe[0]);
+        if (errPipe[0] >= 0) close(errPipe[0]);
         return run;
     }
     std::array<pollfd, 2> fds{{{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}}};
     std::array<std::string*, 2> sinks{&run.out, &run.err};
-    int open = 2;
+    int open = int(outPipe[0] >= 0) + int(errPipe[0] >= 0);
     while (open > 0) {
         if (poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR) {

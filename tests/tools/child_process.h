@@ -12,9 +12,11 @@ struct Captured {
     std::string out, err;
 };
 
-// Where the child's stdout or stderr goes. Closed and Full (/dev/full) exist
-// only on POSIX.
-enum class Sink { Pipe, Closed, Full };
+// Where the child's stdout or stderr goes. Closed, Full (/dev/full) and
+// BrokenPipe (a pipe whose read end is closed before the child starts) exist
+// only on POSIX. The child starts with SIGPIPE at its default action, as
+// from a shell, whatever this process does with it.
+enum class Sink { Pipe, Closed, Full, BrokenPipe };
 
 struct ChildSetup {
     Sink out = Sink::Pipe;

@@ -31,6 +31,13 @@ TEST(CliStreamsTest, LostOutputIsExitStatusThreeWithOneLineOnStderr) {
          "lanzhou-math-cli: cannot write to standard output: No space left on device\n"},
         {"result to a closed stdout", sum, Sink::Closed, Sink::Pipe, lost,
          "lanzhou-math-cli: cannot write to standard output: Bad file descriptor\n"},
+        // A reader that has gone is no signal that ends the process.
+        {"result to a pipe whose reader has gone", sum, Sink::BrokenPipe, Sink::Pipe, lost,
+         "lanzhou-math-cli: cannot write to standard output: Broken pipe\n"},
+        {"usage to a pipe whose reader has gone", {"--help"}, Sink::BrokenPipe, Sink::Pipe, lost,
+         "lanzhou-math-cli: cannot write to standard output: Broken pipe\n"},
+        {"result with both pipes' readers gone", sum, Sink::BrokenPipe, Sink::BrokenPipe, lost, ""},
+        {"prompt to a pipe whose reader has gone", prompt, Sink::Pipe, Sink::BrokenPipe, lost, ""},
         {"usage to a full device", {"--help"}, Sink::Full, Sink::Pipe, lost,
          "lanzhou-math-cli: cannot write to standard output: No space left on device\n"},
         // With stderr gone too, the exit status alone tells.

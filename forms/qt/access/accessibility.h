@@ -5,6 +5,13 @@
 // text is its description, radio boxes as radio buttons, and push buttons
 // and radio boxes whose press or toggle action is a click (their handlers
 // run). Names are one line: a caption's line breaks are not spoken.
+//
+// The modal hold covers these requests as it covers clicks and keys: while
+// the toolkit holds a window back, its menu items, buttons, radio boxes and
+// other controls report themselves disabled (not sensitive), and their
+// actions, text writes and focus grabs do nothing. A press that lands after
+// its window became held back is dropped. The tray's pop-up menu is no part
+// of any window and keeps answering.
 
 #include <QString>
 

@@ -9,6 +9,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "forms/qt/input/typing_rule.h"
+
 namespace lanzhou::forms::qt {
 
 Qt::Alignment horizontalAlignment(int choice) {
@@ -134,10 +136,7 @@ void EditBoxWidget::setHideSelection(bool hide) {
 }
 
 bool EditBoxWidget::admitsInput(const QString& text) const {
-    if (inputMode_ != edit::InputDigitsAndMinus) return true;
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.isPrint() && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-');
-    });
+    return typedTextPasses(text, inputMode_);
 }
 
 void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
@@ -149,6 +148,12 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     LongTextEdit::keyPressEvent(event);
+}
+
+// What an input method or compose sequence commits is typing too.
+void EditBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
+    filterCommit(*event, inputMode_);
+    LongTextEdit::inputMethodEvent(event);
 }
 
 void EditBoxWidget::focusInEvent(QFocusEvent* event) {

@@ -59,7 +59,8 @@ private:
 };
 
 // A single-line edit box. Input mode 3 drops typed printable characters other
-// than the digits and "-"; pasted text passes unfiltered. HideSelection hides
+// than the digits and "-", keys and input methods' committed text alike
+// (input/typing_rule.h); pasted text passes unfiltered. HideSelection hides
 // the selection while the box has no focus.
 class EditBoxWidget : public LongTextEdit {
 public:
@@ -70,6 +71,7 @@ public:
 protected:
     bool admitsInput(const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

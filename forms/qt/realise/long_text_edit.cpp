@@ -124,7 +124,13 @@ void LongTextEdit::edit(Edit&& change) {
     std::forward<Edit>(change)();
     const bool changed = model_.revision() != before;
     if (changed) stale_ = true;
+    const quint64 shown = model_.revision();
     showModel();
+    // Showing may make an input method commit, a nested edit: show its result.
+    if (model_.revision() != shown) {
+        stale_ = true;
+        showModel();
+    }
     if (changed) emit textEdited(model_.text());
 }
 
@@ -303,6 +309,16 @@ void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = admitsInput(event->commitString()) ? event->commitString() : QString();
     const bool gettingInput = !commit.isEmpty() || event->preeditString() != preedit_ ||
                               event->replacementLength() > 0;
+    // QLineEdit commits what is being composed before it moves its caret, and
+    // the input method (ibus) answers at once with a nested commit of its own:
+    // the pre-edit shown goes first, so that placing the caret commits nothing.
+    if (!preedit_.isEmpty()) {
+        preedit_.clear();
+        QInputMethodEvent clearing;
+        showing_ = true;
+        QLineEdit::inputMethodEvent(&clearing);
+        showing_ = false;
+    }
     edit([&] { model_.commitInput(commit, event->replacementStart(), event->replacementLength(), gettingInput); });
     preedit_ = event->preeditString();
     // QLineEdit draws what is being composed, at the caret it has been given.

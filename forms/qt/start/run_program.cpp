@@ -20,6 +20,7 @@
 
 #include "forms/qt/live/qt_toolkit.h"
 #include "forms/qt/look/qt_translation.h"
+#include "forms/qt/start/printable_text.h"
 #include "forms/qt/start/session_environment.h"
 
 namespace lanzhou::forms::qt {
@@ -78,7 +79,7 @@ bool waylandUsable(std::string& problem) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (socketPath.size() >= sizeof address.sun_path) {
-        problem = "cannot open display \"" + socketPath + "\"";
+        problem = "cannot open display \"" + printableText(socketPath) + "\"";
         return false;
     }
     std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
@@ -86,7 +87,7 @@ bool waylandUsable(std::string& problem) {
     const bool connected =
         socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (socket >= 0) ::close(socket);
-    if (!connected) problem = "cannot open display \"" + socketPath + "\"";
+    if (!connected) problem = "cannot open display \"" + printableText(socketPath) + "\"";
     return connected;
 }
 
@@ -116,7 +117,7 @@ bool displayUsable(std::string& problem) {
         } else if (platformPluginInstalled(name)) {
             return true;  // offscreen, vnc, eglfs...: not probed further
         } else {
-            problem = "cannot open display: no Qt platform plugin \"" + name + "\" is installed";
+            problem = "cannot open display: no Qt platform plugin \"" + printableText(name) + "\" is installed";
         }
     }
     return false;
@@ -137,8 +138,10 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     const bool platform = context.category && std::string_view(context.category).rfind("qt.qpa", 0) == 0;
     if (type != QtFatalMsg) {
         if (!platform) {
-            if (previousHandler) previousHandler(type, context, message);
-            else std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+            // Qt's warnings quote the environment too (a runtime directory's path).
+            const std::string printable = printableText(message.toLocal8Bit().toStdString());
+            if (previousHandler) previousHandler(type, context, QString::fromLocal8Bit(printable));
+            else std::fprintf(stderr, "%s\n", printable.c_str());
         } else if (firstComplaint.isEmpty()) {
             firstComplaint = message.toLocal8Bit();
         }
@@ -147,11 +150,11 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     const QByteArray text = firstComplaint.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit()
                                                      : firstComplaint;
     if (firstComplaint.startsWith("could not connect to display")) {
-        std::fprintf(stderr, "lanzhou-math: cannot open display \"%s\"\n", std::string(environment("DISPLAY")).c_str());
+        std::fprintf(stderr, "lanzhou-math: cannot open display \"%s\"\n", printableText(environment("DISPLAY")).c_str());
         std::fflush(stderr);
         std::_Exit(255);
     }
-    std::fprintf(stderr, "lanzhou-math: cannot start: %s\n", text.constData());
+    std::fprintf(stderr, "lanzhou-math: cannot start: %s\n", printableText(text.toStdString()).c_str());
     std::fflush(stderr);
     if (startingSession) startingSession->releaseRuntimeDirectory();
     std::_Exit(255);
@@ -167,7 +170,8 @@ public:
         qInstallMessageHandler(previousHandler);
         startingSession = nullptr;
         // A warning that did not end the start is still worth its line.
-        if (!firstComplaint.isEmpty()) std::fprintf(stderr, "%s\n", firstComplaint.constData());
+        if (!firstComplaint.isEmpty())
+            std::fprintf(stderr, "%s\n", printableText(firstComplaint.toStdString()).c_str());
         firstComplaint.clear();
     }
     StartupMessages(const StartupMessages&) = delete;

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace lanzhou::forms::qt {
 
@@ -30,6 +32,18 @@ std::string temporaryFolder() {
     return own.empty() ? std::string("/tmp") : std::string(own);
 }
 
+// A private empty directory in $TMPDIR, or in /tmp where $TMPDIR names no
+// folder one can be made in; empty when neither works.
+std::string makePrivateDirectory() {
+    std::vector<std::string> folders{temporaryFolder()};
+    if (folders.front() != "/tmp") folders.emplace_back("/tmp");
+    for (const std::string& folder : folders) {
+        std::string pattern = folder + "/lanzhou-math-runtime-XXXXXX";
+        if (mkdtemp(pattern.data())) return pattern;  // mode 0700
+    }
+    return {};
+}
+
 std::optional<std::string> existingRuntimeDirectory() {
     std::string session = "/run/user/" + std::to_string(geteuid());
     if (suitableRuntimeDirectory(session)) return session;
@@ -41,11 +55,33 @@ std::optional<std::string> existingRuntimeDirectory() {
     return std::nullopt;
 }
 
+// The entries of a bus address list other than "autolaunch:" ones, which
+// would start a daemon of their own, in their order.
+std::string withoutAutolaunch(std::string_view addresses) {
+    std::string kept;
+    while (!addresses.empty()) {
+        const std::size_t end = std::min(addresses.find(';'), addresses.size());
+        const std::string_view entry = addresses.substr(0, end);
+        if (!entry.empty() && !entry.starts_with("autolaunch:")) {
+            if (!kept.empty()) kept += ';';
+            kept += entry;
+        }
+        addresses.remove_prefix(std::min(end + 1, addresses.size()));
+    }
+    return kept;
+}
+
 // libdbus finds the session bus in DBUS_SESSION_BUS_ADDRESS (an empty value
 // counts as none) or as the socket $XDG_RUNTIME_DIR/bus; failing both it
-// autolaunches one.
+// autolaunches one. An address that asks for autolaunching counts as none:
+// its entries are dropped from the variable.
 bool sessionBusFindable() {
-    if (!environment("DBUS_SESSION_BUS_ADDRESS").empty()) return true;
+    const std::string named(environment("DBUS_SESSION_BUS_ADDRESS"));
+    const std::string usable = withoutAutolaunch(named);
+    if (!usable.empty()) {
+        if (usable != named) setenv("DBUS_SESSION_BUS_ADDRESS", usable.c_str(), 1);
+        return true;
+    }
     const std::string_view runtime = environment("XDG_RUNTIME_DIR");
     if (runtime.empty()) return false;
     struct stat status{};
@@ -57,19 +93,19 @@ bool sessionBusFindable() {
 
 SessionEnvironment::SessionEnvironment() {
     // Qt creates a runtime directory that is named but missing, and its own
-    // fallback where none is named.
+    // fallback where none is named or the one named is not this user's
+    // private directory (it would set the mode of one that is this user's).
     const std::string named(environment("XDG_RUNTIME_DIR"));
-    struct stat status{};
-    if (named.empty() || stat(named.c_str(), &status) != 0) {
+    if (named.empty() || !suitableRuntimeDirectory(named)) {
         if (const std::optional<std::string> existing = existingRuntimeDirectory()) {
             setenv("XDG_RUNTIME_DIR", existing->c_str(), 1);
+        } else if (std::string made = makePrivateDirectory(); !made.empty()) {
+            privateRuntimeDirectory_ = made;
+            namedRuntimeDirectory_ = named;
+            setenv("XDG_RUNTIME_DIR", made.c_str(), 1);
         } else {
-            std::string pattern = temporaryFolder() + "/lanzhou-math-runtime-XXXXXX";
-            if (mkdtemp(pattern.data())) {  // mode 0700
-                privateRuntimeDirectory_ = pattern;
-                namedRuntimeDirectory_ = named;
-                setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
-            }
+            // Qt's fallback cannot be made either where no private one can.
+            unsetenv("XDG_RUNTIME_DIR");
         }
     }
     if (!sessionBusFindable()) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);

@@ -15,10 +15,11 @@ namespace lanzhou::forms::qt {
 
 class SessionEnvironment {
 public:
-    // Sets XDG_RUNTIME_DIR where it is unset or names no directory: to the
-    // session's directory (/run/user/UID) or Qt's own fallback when either
-    // exists, else to a private empty directory kept until
-    // releaseRuntimeDirectory(). Sets DBUS_SESSION_BUS_ADDRESS to
+    // Sets XDG_RUNTIME_DIR where it is unset or names no private directory
+    // of this user: to the session's directory (/run/user/UID) or Qt's own
+    // fallback when either exists, else to a private empty directory (in
+    // $TMPDIR, or /tmp) kept until releaseRuntimeDirectory(). Drops
+    // "autolaunch:" entries from DBUS_SESSION_BUS_ADDRESS and sets it to
     // "disabled:" (a transport libdbus does not know, so connecting fails at
     // once) where no session bus can be found.
     SessionEnvironment();

@@ -4,8 +4,12 @@
 #include <string>
 #include <utility>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include "forms/events.h"
 #include "forms/qt/tray/host_tray_menu.h"
@@ -26,6 +30,61 @@ std::optional<int> trayEventType(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
+// Qt's icon in an X tray is a widget of its own that reports Context as the
+// right button goes down. This filter holds that press back and hands the
+// icon a press of its own once the button comes up over it again (Qt's
+// widget then reports Context as before, for the icon it belongs to). The
+// menu, which opens at the pointer, opens after the button is up, so no
+// entry is chosen by where the button is let go. A context-menu request
+// from the keyboard is passed on the same way.
+class RightReleaseOpensMenu : public QObject {
+public:
+    RightReleaseOpensMenu() { qApp->installEventFilter(this); }
+    ~RightReleaseOpensMenu() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event == own_ || !isXEmbedIcon(watched)) return false;
+        auto* icon = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+        case QEvent::MouseButtonRelease: {
+            const auto* release = static_cast<QMouseEvent*>(event);
+            if (release->button() != Qt::RightButton) return false;
+            if (icon->rect().contains(release->position().toPoint())) {
+                pressFor(*icon, release->position(), release->globalPosition());
+            }
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            if (request->reason() != QContextMenuEvent::Keyboard) return false;
+            pressFor(*icon, request->pos(), request->globalPos());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool isXEmbedIcon(const QObject* object) {
+        return object->isWidgetType() && qstrcmp(object->metaObject()->className(), "QSystemTrayIconSys") == 0;
+    }
+
+    void pressFor(QWidget& icon, QPointF local, QPointF global) {
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        // The handler may run the menu's own loop inside this call: only this
+        // one press goes through, not those that come while the menu is open.
+        const QEvent* outer = std::exchange(own_, &press);
+        QCoreApplication::sendEvent(&icon, &press);
+        own_ = outer;
+    }
+
+    const QEvent* own_ = nullptr;
+};
+
 }  // namespace
 
 // The tray keeps at most 62 bytes of a tooltip in the program's code page,
@@ -45,7 +104,8 @@ QString trayTooltip(std::string_view tooltip) {
     return text.left(kept);
 }
 
-TrayIcons::TrayIcons(std::function<void(WindowRef, int)> activated) : activated_(std::move(activated)) {}
+TrayIcons::TrayIcons(std::function<void(WindowRef, int)> activated)
+    : activated_(std::move(activated)), rightRelease_(std::make_unique<RightReleaseOpensMenu>()) {}
 
 TrayIcons::~TrayIcons() {
     icons_.clear();

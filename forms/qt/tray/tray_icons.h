@@ -2,7 +2,10 @@
 // The windows' tray icons: at most one per window, gone with its window.
 //
 // Tray activations map Qt's reasons to the TrayEvent types: Trigger 1,
-// DoubleClick 2, Context 3. Qt reports a double click as Trigger then
+// DoubleClick 2, Context 3. An icon in an X tray (XEmbed) reports Context
+// when the right button is released over it, not when it is pressed: a
+// press dragged onto the menu would otherwise choose an entry, and one
+// released away from the icon opens nothing. Qt reports a double click as Trigger then
 // DoubleClick, so the program sees 1, 2 (without the closing 1 of the
 // release). Tooltips keep whole characters up to 62 bytes of the program's
 // code page (two per Chinese character).
@@ -62,6 +65,7 @@ private:
     std::optional<Held> held_;
     int depth_ = 0;  // activations being handled
     QObject context_;
+    std::unique_ptr<QObject> rightRelease_;  // the XEmbed icons' Context on release
 };
 
 // The tooltip as the tray keeps it.

@@ -67,3 +67,53 @@ test_tray_menu_while_calculator_open() {
     has_window "$(title_regex SumWindow)" || fail "the calculator closed"
     expect_running
 }
+
+# tray_press_drag DX DY: holds the right button down on the icon, checks that
+# no menu opens while it is down, drags the pointer by (DX, DY) and lets go.
+tray_press_drag() {
+    local icon x y w h
+    icon=$(wait_tray_icon) || exit 1
+    read -r x y w h < <(client_geometry "$icon")
+    pointer_to $((x + w / 2)) $((y + h / 2))
+    xdotool mousedown 3
+    sleep 0.5
+    if find_menu >/dev/null; then
+        xdotool mouseup 3
+        fail "the tray menu opened while the right button was still down"
+    fi
+    xdotool mousemove_relative -- "$1" "$2"
+    sleep 0.2
+    xdotool mouseup 3
+}
+
+# The menu opens when the right button comes up. With the icon at the bottom
+# right the menu lies above the pointer, 退出（&T） right over it: a press that
+# drifts up by 8 px before the release must not end the program.
+test_tray_menu_opens_on_right_release() {
+    app_start
+    open_window "^$MAIN_TITLE\$" >/dev/null || exit 1
+    tray_press_drag 0 -8
+    wait_menu >/dev/null || exit 1
+    sleep 0.3
+    expect_running
+    keys Escape
+    wait_until 5 "the tray menu to close" no_menu || fail "Esc left the tray menu open"
+    has_window "^$MAIN_TITLE\$" || fail "the main window went"
+    expect_running
+
+    step "a plain right click still opens the menu, and its entries still work"
+    tray_menu y
+    wait_window_gone "^$MAIN_TITLE\$"
+    expect_running
+}
+
+# A press dragged off the icon before the release is no click: no menu opens.
+test_tray_press_dragged_away_opens_nothing() {
+    app_start
+    open_window "^$MAIN_TITLE\$" >/dev/null || exit 1
+    tray_press_drag -60 -60
+    sleep 0.5
+    find_menu >/dev/null && fail "a menu opened for a press released away from the icon"
+    expect_running
+    has_window "^$MAIN_TITLE\$" || fail "the main window went"
+}
