@@ -71,7 +71,10 @@ struct LiveWindow {
     WindowRef ref;
     FrameMetrics frame;
     bool hasMenuBar = false;
-    FormDefinition saved;      // the definition as it was when loaded
+    // The working copy of the definition, made when the window was loaded:
+    // writes of Visible, Disabled and menu items change it, and it goes with
+    // the window (WindowDefinitions).
+    FormDefinition definition;
     std::unique_ptr<FormWindow> widget;
     std::map<UnitId, LiveControl> controls;
     std::unordered_map<const QWidget*, UnitId> unitOfWidget;

@@ -37,32 +37,17 @@ void centre(QWidget& window) {
 
 }  // namespace
 
-QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
-    : store_(store),
+QtToolkit::QtToolkit(const DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
+    : definitions_(store, windows_),
       defaultIcon_(fullIconFromIco(defaultIcon)),
-      windows_(store),
       requests_([this] { carryOutPending(false); }),
       trays_([this](WindowRef window, int type) { onTray(window, type); }),
-      dispatch_(*this, store, handlers, windows_,
-                [this] {
-                    if (!requests_.empty()) requests_.schedule();
-                }),
-      properties_(store, windows_,
+      dispatch_(*this, handlers, windows_, [this] { scheduleRequests(); }),
+      properties_(definitions_, windows_,
                   {[this](LiveWindow& live) { showWindow(live); },
-                   [this](LiveWindow& live) {
-                       if (const FormDefinition* definition = store_.find(live.ref.window)) {
-                           rebuildMenuBar(live, *definition, menuChoice(live.ref));
-                           if (HostTrayMenu* host = HostTrayMenu::of(trays_.find(live.ref.window))) {
-                               host->follow(definition->menu);
-                           }
-                       }
-                   },
-                   [this](LiveWindow& live) {
-                       if (const FormDefinition* definition = store_.find(live.ref.window)) {
-                           nameControls(live, *definition);
-                       }
-                   }}),
-      keys_(store, dispatch_, [this](LiveWindow& live) { requestClose(live); }),
+                   [this](LiveWindow& live) { followMenu(live); },
+                   [this](LiveWindow& live) { nameControls(live, live.definition); }}),
+      keys_(dispatch_, [this](LiveWindow& live) { requestClose(live); }),
       gate_(windows_, keys_, [this] { modals_.bringInnermostToFront(windows_); }) {
     Q_ASSERT(qApp);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -76,10 +61,22 @@ QtToolkit::~QtToolkit() {
     setFatalErrorBox(nullptr);
 }
 
+// Requests made by the handler that has just returned wait for the loop, so
+// that the handler's own Qt frames have unwound when they are carried out.
+void QtToolkit::scheduleRequests() {
+    if (!requests_.empty()) requests_.schedule();
+}
+
+// A menu item was written: the menu bar, and a menu the tray host draws,
+// show the items as they are now.
+void QtToolkit::followMenu(LiveWindow& live) {
+    rebuildMenuBar(live, live.definition, menuChoice(live.ref));
+    if (HostTrayMenu* host = HostTrayMenu::of(trays_.find(live.ref.window))) host->follow(live.definition.menu);
+}
+
 LiveWindow& QtToolkit::createWindow(WindowRef window) {
-    FormDefinition& definition = properties_.definitionOrFatal(window);
-    LiveWindow& created = windows_.open(definition);
-    WindowBuilder(created, definition, defaultIcon_, signalsOf(created)).build();
+    LiveWindow& created = windows_.open(properties_.definitionOrFatal(window));
+    WindowBuilder(created, created.definition, defaultIcon_, signalsOf(created)).build();
     dispatch_.raise(created, created.ref.unit, event::Created);
     return created;
 }
@@ -93,7 +90,7 @@ WindowSignals QtToolkit::signalsOf(LiveWindow& live) {
     wiring.closeRequested = [this, owner] {
         if (!owner->closed && !windows_.inputBlocked(owner->ref.window)) requestClose(*owner);
     };
-    wiring.focusStep = [this, owner](bool next) { return moveFocus(store_, *owner, next); };
+    wiring.focusStep = [this, owner](bool next) { return moveFocus(*owner, next); };
     return wiring;
 }
 
@@ -102,8 +99,7 @@ MenuChoice QtToolkit::menuChoice(WindowRef window) {
 }
 
 void QtToolkit::showWindow(LiveWindow& live) {
-    const FormDefinition* definition = store_.find(live.ref.window);
-    if (live.closed || !definition || !definition->visible) return;
+    if (live.closed || !live.definition.visible) return;
     FormWindow& form = *live.widget;
     showUnminimised(form);
     // A held-back window comes back beneath the window that holds it.
@@ -119,7 +115,7 @@ void QtToolkit::showWindow(LiveWindow& live) {
             if (trays_.addHeld()) connectTrayIcon(window);
         });
     }
-    const std::vector<UnitId> order = liveTabOrder(store_, live);
+    const std::vector<UnitId> order = liveTabOrder(live);
     if (!order.empty()) live.controls[order.front()].widget->setFocus(Qt::OtherFocusReason);
     if (observers_.windowShown) observers_.windowShown(live.ref);
 }
@@ -201,33 +197,50 @@ void QtToolkit::carryOutPending(bool all) {
     }
 }
 
+// A destroyed window hands on what it held: the modal load waiting on it
+// waits on its replacement or returns, and the program ends with the start-up
+// window unless a replacement takes that role over.
 void QtToolkit::destroyNow(WindowId window) {
-    std::unique_ptr<LiveWindow> owned = windows_.close(window);
-    if (!owned) return;
-    const std::uint64_t serial = owned->serial;
-    trays_.remove(window);
-    owned->widget->hide();
-    // The working copy is dropped: the definition is back as it was loaded.
-    if (FormDefinition* definition = store_.find(window)) *definition = owned->saved;
+    std::unique_ptr<LiveWindow> closed = takeDown(window);
+    if (!closed) return;
+    const std::uint64_t serial = closed->serial;
     ModalRun* waiting = modals_.runWaitingOn(serial);
     std::optional<WindowRef> next = requests_.takeReplacement(window);
-    windows_.release(std::move(owned));
+    const bool wasStartup = serial == windows_.startupSerial();
+    windows_.release(std::move(closed));  // its working copy goes with it
 
     if (next && bringToFrontIfOpen(*next)) next.reset();  // already open: it only comes to the front
-    const bool wasStartup = serial == windows_.startupSerial();
     if (next) {
-        LiveWindow& created = createWindow(*next);
-        if (waiting) setOpenedModally(*created.widget);
-        if (waiting) waiting->current = created.serial;
-        if (wasStartup) windows_.setStartupSerial(created.serial);
-        showWindow(created);
-    } else if (waiting) {
-        waiting->finished = true;
-        waiting->current = 0;
-        waiting->loop.exit(0);
+        openReplacement(*next, waiting, wasStartup);
+    } else {
+        if (waiting) endModalRun(*waiting);
+        if (wasStartup) destroyAll();
     }
-    if (wasStartup && !next) destroyAll();
     if (windows_.empty() && mainLoop_) mainLoop_->exit(0);
+}
+
+std::unique_ptr<LiveWindow> QtToolkit::takeDown(WindowId window) {
+    std::unique_ptr<LiveWindow> closed = windows_.close(window);
+    if (!closed) return nullptr;
+    trays_.remove(window);
+    closed->widget->hide();
+    return closed;
+}
+
+void QtToolkit::openReplacement(WindowRef next, ModalRun* waiting, bool startup) {
+    LiveWindow& created = createWindow(next);
+    if (waiting) {
+        setOpenedModally(*created.widget);
+        waiting->current = created.serial;
+    }
+    if (startup) windows_.setStartupSerial(created.serial);
+    showWindow(created);
+}
+
+void QtToolkit::endModalRun(ModalRun& run) {
+    run.finished = true;
+    run.current = 0;
+    run.loop.exit(0);
 }
 
 // The program ends with its start-up window: the windows opened over it go
@@ -301,14 +314,13 @@ void QtToolkit::connectTrayIcon(WindowRef window) {
     // minimised: the desktop's task list reaches it.
     whenTrayHostGoes(*icon, *windows_.find(window.window)->widget, [this, window] {
         LiveWindow* open = windows_.find(window.window);
-        FormDefinition* definition = store_.find(window.window);
-        if (!open || !definition || definition->visible) return;
-        definition->visible = true;
+        if (!open || open->definition.visible) return;
+        open->definition.visible = true;
         showMinimised(*open->widget);
     });
     // Where a StatusNotifier host draws the menu, it is exported.
     if (statusNotifierHostPresent()) {
-        const FormDefinition& definition = properties_.definitionOrFatal(window);
+        const FormDefinition& definition = windows_.find(window.window)->definition;
         auto* menu = new HostTrayMenu(
             *icon, [this, window] { trays_.raise(window, event::TrayContext); }, menuChoice(window));
         menu->fill(definition.menu, firstMenuTitle(definition.menu));

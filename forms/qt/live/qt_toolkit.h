@@ -23,6 +23,7 @@
 #include "forms/qt/live/live_windows.h"
 #include "forms/qt/live/modal_stack.h"
 #include "forms/qt/live/request_queue.h"
+#include "forms/qt/live/window_definitions.h"
 #include "forms/qt/tray/tray_icons.h"
 #include "forms/qt/realise/unit_properties.h"
 #include "forms/qt/realise/window_builder.h"
@@ -42,7 +43,7 @@ class QtToolkit final : public WindowToolkit {
 public:
     // `defaultIcon` (the bytes of an .ico file) is the icon of the windows
     // without one of their own and of message boxes.
-    QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon);
+    QtToolkit(const DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon);
     ~QtToolkit() override;
     QtToolkit(const QtToolkit&) = delete;
     QtToolkit& operator=(const QtToolkit&) = delete;
@@ -76,6 +77,8 @@ private:
         std::function<void(QMenu&)> popup;
     };
 
+    void scheduleRequests();
+    void followMenu(LiveWindow& live);
     LiveWindow& createWindow(WindowRef window);
     WindowSignals signalsOf(LiveWindow& live);
     MenuChoice menuChoice(WindowRef window);
@@ -86,6 +89,13 @@ private:
     void queueClick(WindowRef window, UnitId item);
     void carryOutPending(bool all);
     void destroyNow(WindowId window);
+    // The steps of destroyNow: the window out of the open ones, its tray icon
+    // gone and its widget hidden (nullptr when it is not open); its
+    // replacement opened where it stood; a modal load that waited on it
+    // returning.
+    std::unique_ptr<LiveWindow> takeDown(WindowId window);
+    void openReplacement(WindowRef next, ModalRun* waiting, bool startup);
+    void endModalRun(ModalRun& run);
     void destroyAll();
     void onTray(WindowRef window, int type);
     // Ties a new tray icon to its window: the window is shown minimised if it
@@ -93,9 +103,9 @@ private:
     // menu exported.
     void connectTrayIcon(WindowRef window);
 
-    DefinitionStore& store_;
-    QIcon defaultIcon_;
     LiveWindows windows_;
+    WindowDefinitions definitions_;
+    QIcon defaultIcon_;
     ModalStack modals_;
     RequestQueue requests_;
     TrayIcons trays_;
