@@ -53,6 +53,10 @@ private:
 // Brings a top-level window to the front and activates it.
 void raiseWindow(QWidget& window);
 
+// Places a top-level window of this outer size in the middle of the primary
+// screen, halves rounded down (a window of Position 1, a message box).
+void moveCentred(QWidget& window, QSize outer);
+
 // Restores a minimised window, then raises it.
 void bringToFront(FormWindow& window);
 

@@ -32,8 +32,6 @@ public:
     void push(Holder holder) { holders_.push_back(holder); }
     void remove(Holder holder);
 
-    // The innermost holder; nullptr when nothing holds the windows back.
-    const Holder* innermost() const { return holders_.empty() ? nullptr : &holders_.back(); }
     // The modal load waiting on the window with this serial; nullptr for none.
     ModalRun* runWaitingOn(std::uint64_t serial) const;
     // The innermost message box; nullptr for none.

@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 #include "forms/events.h"
@@ -25,17 +24,6 @@
 #include "forms/qt/look/silver_style.h"
 
 namespace lanzhou::forms::qt {
-
-namespace {
-
-void centre(QWidget& window) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize size = window.frameGeometry().size();
-    window.move(screen.x() + (screen.width() - size.width()) / 2,
-                screen.y() + (screen.height() - size.height()) / 2);
-}
-
-}  // namespace
 
 QtToolkit::QtToolkit(const DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
     : definitions_(store, windows_),
@@ -275,7 +263,7 @@ void QtToolkit::showBox(const QString& text, const QString& title) {
         loop.exit(0);
     };
     box.adjustSize();
-    centre(box);
+    moveCentred(box, box.frameGeometry().size());
     modals_.push(&box);
     box.show();
     raiseWindow(box);
