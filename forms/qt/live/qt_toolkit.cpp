@@ -105,7 +105,6 @@ void QtToolkit::showWindow(LiveWindow& live) {
     }
     const std::vector<UnitId> order = liveTabOrder(live);
     if (!order.empty()) live.controls[order.front()].widget->setFocus(Qt::OtherFocusReason);
-    if (observers_.windowShown) observers_.windowShown(live.ref);
 }
 
 bool QtToolkit::bringToFrontIfOpen(WindowRef window) {
@@ -267,7 +266,6 @@ void QtToolkit::showBox(const QString& text, const QString& title) {
     modals_.push(&box);
     box.show();
     raiseWindow(box);
-    if (observers_.messageBox) observers_.messageBox(text.toStdString());
     if (!dismissed) {
         EventDispatch::NestedLoop nested(dispatch_);
         loop.exec();
@@ -336,11 +334,6 @@ void QtToolkit::popupMenu(WindowRef window, UnitId menuTitle) {
     std::optional<UnitId> chosen;
     std::unique_ptr<QMenu> menu(buildPopupMenu(definition.menu, menuTitle, [&chosen](UnitId item) { chosen = item; }));
     if (!menu) fatalError("单元 " + hex(menuTitle) + " 不存在");
-    if (observers_.popup) {
-        QTimer::singleShot(0, menu.get(), [this, shown = menu.get()] {
-            if (observers_.popup) observers_.popup(*shown);
-        });
-    }
     {
         EventDispatch::NestedLoop nested(dispatch_);
         menu->exec(QCursor::pos() + QPoint(3, 3));

@@ -66,16 +66,9 @@ public:
     void minimiseWindow(WindowRef window) override;
 
 private:
-    // Tests watch the toolkit through it.
+    // Tests read the state of the owners below through it; what they watch
+    // happening (windows, boxes and menus shown) they see through Qt.
     friend class lanzhou::testsupport::ToolkitProbe;
-
-    // Called when a window has been shown for the first time, a message box
-    // has been shown, a pop-up menu is on screen; each before its loop runs.
-    struct Observers {
-        std::function<void(WindowRef)> windowShown;
-        std::function<void(const std::string& text)> messageBox;
-        std::function<void(QMenu&)> popup;
-    };
 
     void scheduleRequests();
     void followMenu(LiveWindow& live);
@@ -114,7 +107,6 @@ private:
     KeyRules keys_;
     InputGate gate_;
     QEventLoop* mainLoop_ = nullptr;
-    Observers observers_;
 };
 
 }  // namespace lanzhou::forms::qt
