@@ -164,23 +164,17 @@ bool readExponent(Reader& in, std::int64_t& exponent) {
     return true;
 }
 
-// The exponent after the mantissa, 0 when there is none.
-template <typename Reader>
-std::int64_t exponentAfter(Reader& in) {
-    std::int64_t exponent = 0;
-    if (isExponentLetter(in.peek())) {
-        readExponent(in, exponent);
-    }
-    return exponent;
-}
-
 // Reads a mantissa again from its start into storage for any length, for the
 // cases that 19 digits leave open.
 double readLongNumber(const char* mantissa, const char* end) {
     WideFormReader in(mantissa, end);
     DecimalDigits digits;
     scanMantissa(in, digits);
-    digits.setExponent(exponentAfter(in));
+    std::int64_t exponent = 0;
+    if (isExponentLetter(in.peek())) {
+        readExponent(in, exponent);
+    }
+    digits.setExponent(exponent);
     return digits.value();
 }
 
@@ -199,7 +193,11 @@ bool readAnyNumber(const char* p, const char* end, double& value) {
     }
     double magnitude = 0.0;
     if (run.count() <= kIntegerDigits) {
-        magnitude = detail::decimalToDouble(run.integer, exponentAfter(in) - run.fractionDigits);
+        std::int64_t exponent = 0;
+        if (isExponentLetter(in.peek())) {
+            readExponent(in, exponent);
+        }
+        magnitude = detail::decimalToDouble(run.integer, exponent - run.fractionDigits);
     } else {
         magnitude = readLongNumber(start, end);  // leading zeros count here
     }
@@ -249,7 +247,10 @@ bool readAsciiNumber(const char* p, const char* end, double& value) {
     if (digitCount == 0) {
         return false;
     }
-    const std::int64_t exponent = exponentAfter(in);
+    std::int64_t exponent = 0;
+    if (isExponentLetter(in.peek())) {
+        readExponent(in, exponent);
+    }
     if (mayContinueInFullWidth(in.position(), end)) {
         return false;
     }
