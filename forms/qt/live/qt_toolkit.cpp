@@ -297,7 +297,8 @@ void QtToolkit::connectTrayIcon(WindowRef window) {
     QSystemTrayIcon* icon = trays_.find(window.window);
     if (!icon) return;  // none at all: a Wayland session without a StatusNotifier host
     // Hidden with no tray left to bring it back, the window is shown
-    // minimised: the desktop's task list reaches it.
+    // minimised (and Visible in its working copy): the desktop's task list
+    // reaches it.
     whenTrayHostGoes(*icon, *windows_.find(window.window)->widget, [this, window] {
         LiveWindow* open = windows_.find(window.window);
         if (!open || open->definition.visible) return;

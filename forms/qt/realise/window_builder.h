@@ -46,7 +46,8 @@ private:
     WindowSignals wiring_;
 };
 
-// Replaces the window's menu bar by one that shows the stored menu items.
+// Replaces the window's menu bar by one that shows the items of `definition`
+// (the window's working copy) as they are now.
 void rebuildMenuBar(LiveWindow& live, const FormDefinition& definition, const MenuChoice& chosen);
 
 }  // namespace lanzhou::forms::qt
