@@ -2,6 +2,8 @@
 // and can do is what the kinds' defaults describe. The expectations come from
 // the description of each kind, not from the defaults table.
 
+#include <cstdlib>
+
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -22,7 +24,9 @@ inline constexpr NamedUnit caption{UnitId{0x16010962}, "标签1"};
 inline constexpr NamedUnit radio{UnitId{0x16010963}, "单选框1"};
 inline constexpr NamedUnit group{UnitId{0x16010964}, "分组框1"};
 inline constexpr NamedUnit shape{UnitId{0x16010965}, "外形框1"};
+inline constexpr NamedUnit button{UnitId{0x16010966}, "按钮1"};
 inline constexpr Rect shapePlace{20, 150, 80, 60};
+inline constexpr Rect buttonPlace{160, 150, 120, 60};
 }  // namespace bare
 
 class KindDefaultsShownTest : public testsupport::ToolkitTest {
@@ -35,6 +39,8 @@ protected:
             Control(ControlKind::RadioBox, bare::radio, {20, 90, 120, 24}),
             Control(ControlKind::GroupBox, bare::group, {160, 20, 120, 100}),
             Control(ControlKind::ShapeBox, bare::shape, bare::shapePlace),
+            // A caption to see where it goes; nothing else stored.
+            Control(ControlKind::Button, bare::button, bare::buttonPlace).text("中"),
         };
         return DefinitionStore({form});
     }
@@ -83,6 +89,23 @@ TEST_F(KindDefaultsShownTest, AShapeBoxIsAOnePixelBlackRectangleOverTheFace) {
     const QColor face = client.pixelColor(client.width() - 3, client.height() - 3);  // no control there
     EXPECT_EQ(QColor(shot.pixel(1, 1)), face);
     EXPECT_EQ(QColor(shot.pixel(w / 2, h / 2)), face);
+}
+
+// The caption's ink, found inside the bevel, sits in the middle both ways.
+TEST_F(KindDefaultsShownTest, AButtonsCaptionIsCentredBothWays) {
+    toolkit().loadStartupWindow(bare::window);
+    const QImage shot = widget(bare::window, bare::button)->grab().toImage();
+    const int inset = 4;
+    QRect ink;
+    for (int y = inset; y < shot.height() - inset; ++y) {
+        for (int x = inset; x < shot.width() - inset; ++x) {
+            if (QColor(shot.pixel(x, y)).lightness() < 100) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty()) << "no caption drawn";
+    const QPoint middle(shot.width() / 2, shot.height() / 2);
+    EXPECT_LE(std::abs(ink.center().x() - middle.x()), 3) << ink.x() << "+" << ink.width();
+    EXPECT_LE(std::abs(ink.center().y() - middle.y()), 3) << ink.y() << "+" << ink.height();
 }
 
 }  // namespace
