@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -31,6 +32,8 @@ bool ToolkitProbe::eventFilter(QObject* watched, QEvent* event) {
         const forms::qt::LiveWindow& live = form->live();
         if (!live.closed && shownSerials_.insert(live.serial).second && windowShown_) windowShown_(live.ref);
     } else if (auto* box = dynamic_cast<forms::qt::MessageBoxWindow*>(watched)) {
+        std::erase_if(boxes_, [box](const QPointer<forms::qt::MessageBoxWindow>& shown) { return !shown || shown == box; });
+        boxes_.emplace_back(box);
         if (messageBox_) messageBox_(box->text().toStdString());
     } else if (auto* menu = qobject_cast<QMenu*>(watched); menu && !menu->parent() && popup_) {
         QTimer::singleShot(0, menu, [this, menu] {
@@ -45,7 +48,11 @@ bool ToolkitProbe::isOpen(forms::WindowRef window) const {
 }
 
 int ToolkitProbe::openWindowCount() const {
-    return toolkit_.windows_.count();
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<forms::qt::FormWindow*>(top); form && !form->live().closed) ++count;
+    }
+    return count;
 }
 
 QWidget* ToolkitProbe::windowWidget(forms::WindowRef window) const {
@@ -85,17 +92,26 @@ void ToolkitProbe::setPopupHook(std::function<void(QMenu&)> hook) {
     popup_ = std::move(hook);
 }
 
+// The innermost box: the last shown that still exists. A box lives until its
+// loop has returned, so a box just dismissed is still found, hidden.
+forms::qt::MessageBoxWindow* ToolkitProbe::innermostBox() const {
+    for (auto it = boxes_.rbegin(); it != boxes_.rend(); ++it) {
+        if (*it) return it->data();
+    }
+    return nullptr;
+}
+
 QWidget* ToolkitProbe::messageBoxWidget() const {
-    return toolkit_.modals_.innermostBox();
+    return innermostBox();
 }
 
 std::string ToolkitProbe::messageBoxText() const {
-    const forms::qt::MessageBoxWindow* box = toolkit_.modals_.innermostBox();
+    const forms::qt::MessageBoxWindow* box = innermostBox();
     return box ? box->text().toStdString() : std::string();
 }
 
 void ToolkitProbe::dismissMessageBox() {
-    if (forms::qt::MessageBoxWindow* box = toolkit_.modals_.innermostBox()) box->dismiss();
+    if (forms::qt::MessageBoxWindow* box = innermostBox()) box->dismiss();
 }
 
 bool ToolkitProbe::choosePopupEntry(QMenu& menu, std::string_view caption) {

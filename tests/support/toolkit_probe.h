@@ -9,11 +9,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QObject>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include "forms/identifiers.h"
+#include "forms/qt/live/message_box.h"
 #include "forms/qt/live/qt_toolkit.h"
 
 class QMenu;
@@ -68,12 +71,14 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    forms::qt::MessageBoxWindow* innermostBox() const;
 
     forms::qt::QtToolkit& toolkit_;
     std::function<void(forms::WindowRef)> windowShown_;
     std::function<void(const std::string&)> messageBox_;
     std::function<void(QMenu&)> popup_;
     std::set<std::uint64_t> shownSerials_;  // live windows shown once already
+    std::vector<QPointer<forms::qt::MessageBoxWindow>> boxes_;  // as shown, innermost last
 };
 
 }  // namespace lanzhou::testsupport

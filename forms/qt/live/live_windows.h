@@ -39,7 +39,6 @@ public:
     // The most recently opened window; nullptr when none is open.
     LiveWindow* newest() const;
     bool empty() const { return open_.empty(); }
-    int count() const { return int(open_.size()); }
 
     // Holds back every open window but the one with this serial (0: all);
     // returns the serials held, for unblock.
