@@ -27,7 +27,7 @@ namespace lanzhou::forms::qt {
 
 QtToolkit::QtToolkit(const DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
     : definitions_(store, windows_),
-      defaultIcon_(fullIconFromIco(defaultIcon)),
+      defaultIcon_(windowIconFromIco(defaultIcon)),
       requests_([this] { carryOutPending(false); }),
       trays_([this](WindowRef window, int type) { onTray(window, type); }),
       dispatch_(*this, handlers, windows_, [this] { scheduleRequests(); }),
@@ -66,6 +66,7 @@ LiveWindow& QtToolkit::createWindow(WindowRef window) {
     LiveWindow& created = windows_.open(properties_.definitionOrFatal(window));
     WindowBuilder(created, created.definition, defaultIcon_, signalsOf(created)).build();
     dispatch_.raise(created, created.ref.unit, event::Created);
+    completeMenuBar(created, created.definition, menuChoice(created.ref));
     return created;
 }
 
@@ -88,6 +89,7 @@ MenuChoice QtToolkit::menuChoice(WindowRef window) {
 
 void QtToolkit::showWindow(LiveWindow& live) {
     if (live.closed || !live.definition.visible) return;
+    completeMenuBar(live, live.definition, menuChoice(live.ref));  // shown by its own Created handlers
     FormWindow& form = *live.widget;
     showUnminimised(form);
     // A held-back window comes back beneath the window that holds it.
