@@ -8,7 +8,6 @@
 // out once the handler that asked has returned (or when a load starts);
 // widgets whose handlers are still on the stack are freed when those return.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +29,6 @@
 #include "forms/window_toolkit.h"
 
 class QEventLoop;
-class QMenu;
 class QString;
 
 namespace lanzhou::testsupport {
