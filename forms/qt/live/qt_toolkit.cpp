@@ -10,9 +10,11 @@
 #include "forms/events.h"
 #include "forms/qt/access/accessibility.h"
 #include "forms/qt/access/accessible_names.h"
+#include "forms/qt/access/spoken_changes.h"
 #include "forms/qt/start/fatal_error.h"
 #include "forms/qt/tray/first_exposure.h"
 #include "forms/qt/input/focus_order.h"
+#include "forms/qt/look/default_font.h"
 #include "forms/qt/look/fonts.h"
 #include "forms/qt/tray/host_tray_menu.h"
 #include "forms/qt/look/icons.h"
@@ -40,6 +42,7 @@ QtToolkit::QtToolkit(const DefinitionStore& store, HandlerRegistry& handlers, st
     Q_ASSERT(qApp);
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    installDefaultFontSize();
     installDefaultFontFallback();
     setFatalErrorBox([this](const QString& text, const QString& title) { showBox(text, title); });
     installAccessibleInterfaces();
@@ -246,6 +249,14 @@ PropertyValue QtToolkit::readProperty(WindowRef window, UnitId unit, int number)
 
 void QtToolkit::writeProperty(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
     properties_.write(window, unit, number, value);
+    // A result written beside the box the user typed in is told aloud.
+    if (number != edit::Content) return;
+    if (LiveWindow* live = windows_.find(window.window)) {
+        const auto control = live->controls.find(unit);
+        if (control != live->controls.end() && control->second.kind == ControlKind::EditBox && control->second.widget) {
+            speakChangeAwayFromFocus(*control->second.widget);
+        }
+    }
 }
 
 void QtToolkit::messageBox(std::string_view text) {
