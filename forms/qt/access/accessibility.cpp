@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVariant>
 
+#include "forms/qt/access/long_text_access.h"
 #include "forms/qt/realise/control_widgets.h"
 #include "forms/qt/live/live_window.h"
 #include "forms/qt/live/message_box.h"
@@ -143,6 +144,7 @@ QAccessibleInterface* programInterface(const QString&, QObject* object) {
     if (auto* button = dynamic_cast<CaptionButton*>(widget)) {
         return new CaptionedButtonInterface(button, QAccessible::Button);
     }
+    if (auto* edit = dynamic_cast<LongTextEdit*>(widget)) return longTextInterface(edit);
     return nullptr;
 }
 
