@@ -4,39 +4,30 @@
 #include <cstdio>
 #include <string>
 
-#include "app/shell_handlers.h"
-#include "app/standard_streams.h"
-#include "figures/windows/figure_windows.h"
+#include "app/program_handlers.h"
 #include "forms/definition_store.h"
 #include "forms/definitions/program_windows.h"
 #include "forms/handler_registry.h"
 #include "forms/program_icon.h"
 #include "forms/qt/start/run_program.h"
 #include "forms/units.h"
-#include "info/info_windows.h"
 #include "numeric/arithmetic.h"
-#include "progression/windows/progression_windows.h"
+#include "process/standard_streams.h"
 
 int main(int argc, char** argv) {
     using namespace lanzhou;
-    app::openClosedStandardStreams();
-    forms::DefinitionStore store = forms::definitions::programWindows();
+    process::openClosedStandardStreams();
+    const forms::DefinitionStore store = forms::definitions::programWindows();
     // The calculators' results depend on this setting of the floating-point unit.
     numeric::resetFloatingPointUnit();
 
     forms::HandlerRegistry registry;
-    app::registerShellHandlers(registry);
-    progression::registerWindowHandlers(registry);
-    figures::registerWindowHandlers(registry);
-    info::registerWindowHandlers(registry);
-
-#ifndef NDEBUG
-    // A binding whose handler nobody registered does nothing; in a debug
-    // build it is a mistake worth a line at start-up.
+    app::registerProgramHandlers(registry);
+    // A binding whose handler nobody registered does nothing: a mistake
+    // worth a line at start-up in every build.
     for (const std::string& id : forms::unboundHandlers(store, registry)) {
         std::fprintf(stderr, "lanzhou-math: no handler registered for %s\n", id.c_str());
     }
-#endif
 
     return forms::qt::runProgram(argc, argv, store, registry, forms::units::MainWindow::window, forms::programIcon());
 }

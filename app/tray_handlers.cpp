@@ -64,8 +64,7 @@ void trayEvent(WindowToolkit& toolkit, const EventContext& context) {
         offerHide(toolkit);
         break;
     case forms::event::TrayDoubleClick:
-        setWindowVisible(toolkit, true);
-        offerHide(toolkit);
+        showMain(toolkit);
         break;
     default:
         break;  // a single click, or anything else, does nothing

@@ -1,7 +1,6 @@
 #include "forms/control_kinds.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace lanzhou::forms {
 
@@ -77,7 +76,7 @@ const KindDefault shapeBoxDefaults[] = {
     {shape::FillColour, transparentColour},
 };
 
-const ControlKindFacts kinds[] = {
+constexpr ControlKindFacts kinds[] = {
     // kind                 text            last               focus  holds  names
     {ControlKind::EditBox, edit::Content, edit::ConvertCase, true, false, false, editBoxDefaults},
     {ControlKind::ShapeBox, 0, shape::FillColour, false, true, false, shapeBoxDefaults},
@@ -86,14 +85,14 @@ const ControlKindFacts kinds[] = {
     {ControlKind::Button, button::Caption, button::Font, true, false, true, buttonDefaults},
     {ControlKind::RadioBox, radio::Caption, radio::Checked, true, false, false, radioBoxDefaults},
 };
+static_assert(oneRowPerKind(kinds), "every control kind has one row");
 
 }  // namespace
 
+// The table has a row for each kind (checked above), so the search finds one.
 const ControlKindFacts& kindFacts(ControlKind kind) {
-    const auto* row = std::find_if(std::begin(kinds), std::end(kinds),
-                                   [kind](const ControlKindFacts& facts) { return facts.kind == kind; });
-    assert(row != std::end(kinds) && "every control kind has a row");
-    return *row;
+    return *std::find_if(std::begin(kinds), std::end(kinds),
+                         [kind](const ControlKindFacts& facts) { return facts.kind == kind; });
 }
 
 std::span<const ControlKindFacts> allKinds() {

@@ -3,6 +3,8 @@
 // its text property, its last property number, whether it takes the focus or
 // holds other controls, and the defaults of its kind properties.
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -18,6 +20,25 @@ enum class ControlKind : int {
     Button = 11,
     RadioBox = 13,
 };
+
+// Every kind, in the order of their numbers: the kind tables are checked
+// against it when they are compiled.
+inline constexpr ControlKind everyControlKind[] = {ControlKind::EditBox, ControlKind::ShapeBox,
+                                                   ControlKind::GroupBox, ControlKind::Label,
+                                                   ControlKind::Button,  ControlKind::RadioBox};
+
+// Whether a table of rows with a `kind` member has exactly one row for every
+// kind and no other rows.
+template <typename Row, std::size_t N>
+constexpr bool oneRowPerKind(const Row (&rows)[N]) {
+    if (N != std::size(everyControlKind)) return false;
+    for (ControlKind kind : everyControlKind) {
+        int found = 0;
+        for (const Row& row : rows) found += row.kind == kind ? 1 : 0;
+        if (found != 1) return false;
+    }
+    return true;
+}
 
 struct KindDefault {
     int number;

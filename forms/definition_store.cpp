@@ -13,32 +13,14 @@ const FormDefinition* DefinitionStore::find(WindowId window) const {
     return found == windows_.end() ? nullptr : &*found;
 }
 
-FormDefinition* DefinitionStore::find(WindowId window) {
-    return const_cast<FormDefinition*>(std::as_const(*this).find(window));
-}
-
 const ControlDef* DefinitionStore::findControl(WindowId window, UnitId unit) const {
     const FormDefinition* form = find(window);
-    if (form == nullptr) return nullptr;
-    auto found = std::find_if(form->controls.begin(), form->controls.end(),
-                              [unit](const ControlDef& control) { return control.id == unit; });
-    return found == form->controls.end() ? nullptr : &*found;
-}
-
-ControlDef* DefinitionStore::findControl(WindowId window, UnitId unit) {
-    return const_cast<ControlDef*>(std::as_const(*this).findControl(window, unit));
+    return form == nullptr ? nullptr : forms::findControl(*form, unit);
 }
 
 const MenuItemDef* DefinitionStore::findMenuItem(WindowId window, UnitId unit) const {
     const FormDefinition* form = find(window);
-    if (form == nullptr) return nullptr;
-    auto found = std::find_if(form->menu.begin(), form->menu.end(),
-                              [unit](const MenuItemDef& item) { return item.id == unit; });
-    return found == form->menu.end() ? nullptr : &*found;
-}
-
-MenuItemDef* DefinitionStore::findMenuItem(WindowId window, UnitId unit) {
-    return const_cast<MenuItemDef*>(std::as_const(*this).findMenuItem(window, unit));
+    return form == nullptr ? nullptr : forms::findMenuItem(*form, unit);
 }
 
 const ControlDef* DefinitionStore::findControlByName(WindowId window, std::string_view name) const {
@@ -47,6 +29,26 @@ const ControlDef* DefinitionStore::findControlByName(WindowId window, std::strin
     auto found = std::find_if(form->controls.begin(), form->controls.end(),
                               [name](const ControlDef& control) { return control.name == name; });
     return found == form->controls.end() ? nullptr : &*found;
+}
+
+const ControlDef* findControl(const FormDefinition& window, UnitId unit) {
+    auto found = std::find_if(window.controls.begin(), window.controls.end(),
+                              [unit](const ControlDef& control) { return control.id == unit; });
+    return found == window.controls.end() ? nullptr : &*found;
+}
+
+ControlDef* findControl(FormDefinition& window, UnitId unit) {
+    return const_cast<ControlDef*>(findControl(std::as_const(window), unit));
+}
+
+const MenuItemDef* findMenuItem(const FormDefinition& window, UnitId unit) {
+    auto found = std::find_if(window.menu.begin(), window.menu.end(),
+                              [unit](const MenuItemDef& item) { return item.id == unit; });
+    return found == window.menu.end() ? nullptr : &*found;
+}
+
+MenuItemDef* findMenuItem(FormDefinition& window, UnitId unit) {
+    return const_cast<MenuItemDef*>(findMenuItem(std::as_const(window), unit));
 }
 
 namespace {
@@ -58,10 +60,7 @@ bool reachable(const FormDefinition& window, const ControlDef& control) {
     for (std::size_t depth = 0; current != nullptr && depth <= window.controls.size(); ++depth) {
         if (!current->visible || current->disabled) return false;
         if (!current->parent) return true;
-        UnitId parent = *current->parent;
-        auto found = std::find_if(window.controls.begin(), window.controls.end(),
-                                  [parent](const ControlDef& c) { return c.id == parent; });
-        current = found == window.controls.end() ? nullptr : &*found;
+        current = findControl(window, *current->parent);
     }
     return false;  // a dangling parent or a cycle: not a control the user can reach
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The window definitions, filled once before the first window exists and
-// kept for the whole run.
+// The window definitions as the program was built with them: filled once
+// before the first window exists, kept for the whole run and never written.
+// What the toolkit's writes change lives with the toolkit (its working copies).
 
 #include <string_view>
 #include <vector>
@@ -19,16 +20,20 @@ public:
 
     // Lookups; nullptr when there is no such window or unit.
     const FormDefinition* find(WindowId window) const;
-    FormDefinition* find(WindowId window);
     const ControlDef* findControl(WindowId window, UnitId unit) const;
-    ControlDef* findControl(WindowId window, UnitId unit);
     const MenuItemDef* findMenuItem(WindowId window, UnitId unit) const;
-    MenuItemDef* findMenuItem(WindowId window, UnitId unit);
     const ControlDef* findControlByName(WindowId window, std::string_view name) const;
 
 private:
     std::vector<FormDefinition> windows_;
 };
+
+// The units of one definition; nullptr when there is none. The store's
+// lookups and the toolkit's working copies share them.
+const ControlDef* findControl(const FormDefinition& window, UnitId unit);
+ControlDef* findControl(FormDefinition& window, UnitId unit);
+const MenuItemDef* findMenuItem(const FormDefinition& window, UnitId unit);
+MenuItemDef* findMenuItem(FormDefinition& window, UnitId unit);
 
 // The tab order of a window: its visible, enabled tab-stop controls ordered by
 // tab-order number, equal numbers in the reverse of the definition order.

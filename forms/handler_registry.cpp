@@ -17,19 +17,24 @@ const Handler* HandlerRegistry::find(std::string_view id) const {
     return &it->second;
 }
 
-std::vector<std::string> unboundHandlers(const DefinitionStore& store, const HandlerRegistry& registry) {
-    std::vector<std::string> unbound;
-    auto check = [&](const std::string& id) {
-        if (id.empty() || registry.find(id)) return;
-        if (std::find(unbound.begin(), unbound.end(), id) == unbound.end()) unbound.push_back(id);
+std::vector<std::string> boundHandlers(const DefinitionStore& store) {
+    std::vector<std::string> bound;
+    auto note = [&](const std::string& id) {
+        if (!id.empty() && std::find(bound.begin(), bound.end(), id) == bound.end()) bound.push_back(id);
     };
     for (const FormDefinition& form : store.windows()) {
-        for (const EventBinding& binding : form.events) check(binding.handler);
-        for (const MenuItemDef& item : form.menu) check(item.clickedHandler);
+        for (const EventBinding& binding : form.events) note(binding.handler);
+        for (const MenuItemDef& item : form.menu) note(item.clickedHandler);
         for (const ControlDef& control : form.controls) {
-            for (const EventBinding& binding : control.events) check(binding.handler);
+            for (const EventBinding& binding : control.events) note(binding.handler);
         }
     }
+    return bound;
+}
+
+std::vector<std::string> unboundHandlers(const DefinitionStore& store, const HandlerRegistry& registry) {
+    std::vector<std::string> unbound = boundHandlers(store);
+    std::erase_if(unbound, [&registry](const std::string& id) { return registry.find(id) != nullptr; });
     return unbound;
 }
 

@@ -42,6 +42,10 @@ private:
 class DefinitionStore;
 
 // The handler ids that the store's definitions bind (window, menu-item and
+// control events), each once, in definition order.
+std::vector<std::string> boundHandlers(const DefinitionStore& store);
+
+// The handler ids that the store's definitions bind (window, menu-item and
 // control events) and nobody registered, each once, in definition order.
 std::vector<std::string> unboundHandlers(const DefinitionStore& store, const HandlerRegistry& registry);
 

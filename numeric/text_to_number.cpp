@@ -52,24 +52,116 @@ bool mayContinueInFullWidth(const char* p, const char* end) {
 // At most this many significant digits fit a 64-bit integer.
 constexpr std::int64_t kIntegerDigits = 19;
 
-// Reads the exponent at a letter: an optional sign and at least one digit,
-// saturated far beyond any exponent that matters; 0 when no digit follows,
-// and then the number ends before the letter.
-std::int64_t readExponent(const char* letter, const char* end) {
-    WideFormReader in(letter, end);
-    in.advance();
-    bool negative = false;
-    if (isSign(in.peek())) {
-        negative = in.peek() == '-';
-        in.advance();
+// Plain ASCII with the reading interface of WideFormReader ('\0' at the end),
+// and eight digits at a time where the text has them.
+class AsciiReader {
+public:
+    AsciiReader(const char* begin, const char* end) : at_(begin), end_(end) {}
+    char peek() const { return at_ != end_ ? *at_ : '\0'; }
+    void advance() { ++at_; }
+    const char* position() const { return at_; }
+    const char* end() const { return end_; }
+
+    bool takeEightDigits(std::uint32_t& value) {
+        std::uint64_t bytes;
+        if (end_ - at_ < 8 || !detail::isEightDigits(bytes = detail::loadEight(at_))) {
+            return false;
+        }
+        value = detail::eightDigitsValue(bytes);
+        at_ += 8;
+        return true;
     }
-    std::int64_t exponent = 0;
-    for (char c; isDigit(c = in.peek()); in.advance()) {
-        if (exponent < DecimalDigits::kExponentLimit) {
-            exponent = exponent * 10 + (c - '0');
+
+private:
+    const char* at_;
+    const char* end_;
+};
+
+// A mantissa's digits as one 64-bit integer, exact while there are at most
+// 19 of them (it wraps beyond), with the counts on each side of the point.
+struct DigitRun {
+    std::uint64_t integer = 0;
+    std::int64_t integerDigits = 0;
+    std::int64_t fractionDigits = 0;
+
+    void addIntegerDigit(char c) {
+        integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+        ++integerDigits;
+    }
+    void addFractionDigit(char c) {
+        integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+        ++fractionDigits;
+    }
+    void addEightDigits(std::uint32_t value, bool fraction) {
+        integer = integer * 100'000'000 + value;
+        (fraction ? fractionDigits : integerDigits) += 8;
+    }
+    std::int64_t count() const { return integerDigits + fractionDigits; }
+};
+
+// Reads a run of digits on one side of the point into `digits`.
+template <bool Fraction, typename Reader, typename Digits>
+void scanDigits(Reader& in, Digits& digits) {
+    if constexpr (requires(std::uint32_t& v) {
+                      in.takeEightDigits(v);
+                      digits.addEightDigits(v, Fraction);
+                  }) {
+        for (std::uint32_t value; in.takeEightDigits(value);) {
+            digits.addEightDigits(value, Fraction);
         }
     }
-    return negative ? -exponent : exponent;
+    for (char c; isDigit(c = in.peek()); in.advance()) {
+        if constexpr (Fraction) {
+            digits.addFractionDigit(c);
+        } else {
+            digits.addIntegerDigit(c);
+        }
+    }
+}
+
+// Reads a mantissa, the integer digits and then those after a point, into
+// `digits` (a DigitRun, or DecimalDigits for any length). The reader stops
+// after the last digit.
+template <typename Reader, typename Digits>
+void scanMantissa(Reader& in, Digits& digits) {
+    scanDigits<false>(in, digits);
+    if (in.peek() == '.') {
+        in.advance();
+        scanDigits<true>(in, digits);
+    }
+}
+
+// Reads an optional sign; whether it was a minus.
+template <typename Reader>
+bool readSign(Reader& in) {
+    const char c = in.peek();
+    if (!isSign(c)) {
+        return false;
+    }
+    in.advance();
+    return c == '-';
+}
+
+// Reads the exponent at a letter: an optional sign and at least one digit,
+// saturated far beyond any exponent that matters. False, with the reader
+// left at the letter, when no digit follows: the number then ends there.
+template <typename Reader>
+bool readExponent(Reader& in, std::int64_t& exponent) {
+    Reader at = in;
+    at.advance();
+    const bool negative = readSign(at);
+    if (!isDigit(at.peek())) {
+        return false;
+    }
+    std::int64_t value = 0;
+    for (char c; isDigit(c = at.peek()); at.advance()) {
+        if (value < DecimalDigits::kExponentLimit) {
+            value = value * 10 + (c - '0');
+        }
+    }
+    exponent = negative ? -value : value;
+    in = at;
+    return true;
 }
 
 // Reads a mantissa again from its start into storage for any length, for the
@@ -77,18 +169,12 @@ std::int64_t readExponent(const char* letter, const char* end) {
 double readLongNumber(const char* mantissa, const char* end) {
     WideFormReader in(mantissa, end);
     DecimalDigits digits;
-    for (char c; isDigit(c = in.peek()); in.advance()) {
-        digits.addIntegerDigit(c);
-    }
-    if (in.peek() == '.') {
-        in.advance();
-        for (char c; isDigit(c = in.peek()); in.advance()) {
-            digits.addFractionDigit(c);
-        }
-    }
+    scanMantissa(in, digits);
+    std::int64_t exponent = 0;
     if (isExponentLetter(in.peek())) {
-        digits.setExponent(readExponent(in.position(), in.end()));
+        readExponent(in, exponent);
     }
+    digits.setExponent(exponent);
     return digits.value();
 }
 
@@ -98,34 +184,20 @@ double readLongNumber(const char* mantissa, const char* end) {
 // makes a round trip through memory that costs more than the reading.)
 bool readAnyNumber(const char* p, const char* end, double& value) {
     WideFormReader in(p, end);
-    bool negative = false;
-    if (isSign(in.peek())) {
-        negative = in.peek() == '-';
-        in.advance();
-    }
+    const bool negative = readSign(in);
     const char* const start = in.position();
-    std::uint64_t integer = 0;                // exact while digitCount <= 19
-    std::int64_t digitCount = 0;
-    for (char c; isDigit(c = in.peek()); in.advance()) {
-        integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
-        ++digitCount;
-    }
-    std::int64_t fractionDigits = 0;
-    if (in.peek() == '.') {
-        in.advance();
-        for (char c; isDigit(c = in.peek()); in.advance()) {
-            integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
-            ++fractionDigits;
-        }
-        digitCount += fractionDigits;
-    }
-    if (digitCount == 0) {
+    DigitRun run;
+    scanMantissa(in, run);
+    if (run.count() == 0) {
         return false;
     }
     double magnitude = 0.0;
-    if (digitCount <= kIntegerDigits) {
-        const std::int64_t exponent = isExponentLetter(in.peek()) ? readExponent(in.position(), in.end()) : 0;
-        magnitude = detail::decimalToDouble(integer, exponent - fractionDigits);
+    if (run.count() <= kIntegerDigits) {
+        std::int64_t exponent = 0;
+        if (isExponentLetter(in.peek())) {
+            readExponent(in, exponent);
+        }
+        magnitude = detail::decimalToDouble(run.integer, exponent - run.fractionDigits);
     } else {
         magnitude = readLongNumber(start, end);  // leading zeros count here
     }
@@ -133,20 +205,8 @@ bool readAnyNumber(const char* p, const char* end, double& value) {
     return true;
 }
 
-// Reads an exponent's digits from p, saturated far beyond any exponent that
-// matters.
-std::int64_t readAsciiExponentDigits(const char*& p, const char* end) {
-    std::int64_t exponent = 0;
-    for (; p != end && isDigit(*p); ++p) {
-        if (exponent < DecimalDigits::kExponentLimit) {
-            exponent = exponent * 10 + (*p - '0');
-        }
-    }
-    return exponent;
-}
-
-// The first 19 significant digits of a longer mantissa, and the power of
-// ten that goes with them. The digits are there: no bounds to check.
+// The first 19 significant digits of a longer ASCII mantissa, and the power
+// of ten that goes with them. The digits are there: no bounds to check.
 void readNineteenDigits(const char* p, const char* integerEnd, std::uint64_t& integer, std::int64_t& scale) {
     while (*p == '0' || *p == '.') {
         ++p;
@@ -178,68 +238,36 @@ void readNineteenDigits(const char* p, const char* integerEnd, std::uint64_t& in
 // characters that may continue the number, or more than 19 significant
 // digits that leave the rounding open.
 bool readAsciiNumber(const char* p, const char* end, double& value) {
-    bool negative = false;
-    if (p != end && isSign(*p)) {
-        negative = *p == '-';
-        ++p;
-    }
-    const char* const mantissa = p;
-    std::uint64_t integer = 0;  // wraps for more than 19 digits; see below
-    for (std::uint64_t bytes; end - p >= 8 && detail::isEightDigits(bytes = detail::loadEight(p)); p += 8) {
-        integer = integer * 100'000'000 + detail::eightDigitsValue(bytes);
-    }
-    for (; p != end && isDigit(*p); ++p) {
-        integer = integer * 10 + static_cast<std::uint64_t>(*p - '0');
-    }
-    const char* const integerEnd = p;
-    std::int64_t fractionDigits = 0;
-    if (p != end && *p == '.') {
-        const char* const fraction = ++p;
-        for (std::uint64_t bytes; end - p >= 8 && detail::isEightDigits(bytes = detail::loadEight(p));
-             p += 8) {
-            integer = integer * 100'000'000 + detail::eightDigitsValue(bytes);
-        }
-        for (; p != end && isDigit(*p); ++p) {
-            integer = integer * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
-        fractionDigits = p - fraction;
-    }
-    std::int64_t digitCount = (integerEnd - mantissa) + fractionDigits;
+    AsciiReader in(p, end);
+    const bool negative = readSign(in);
+    const char* const mantissa = in.position();
+    DigitRun run;
+    scanMantissa(in, run);
+    std::int64_t digitCount = run.count();
     if (digitCount == 0) {
         return false;
     }
-
     std::int64_t exponent = 0;
-    if (p != end && isExponentLetter(*p)) {
-        const char* q = p + 1;
-        bool negativeExponent = false;
-        if (q != end && isSign(*q)) {
-            negativeExponent = *q == '-';
-            ++q;
-        }
-        if (q != end && isDigit(*q)) {
-            exponent = readAsciiExponentDigits(q, end);
-            exponent = negativeExponent ? -exponent : exponent;
-            p = q;
-        }
+    if (isExponentLetter(in.peek())) {
+        readExponent(in, exponent);
     }
-    if (mayContinueInFullWidth(p, end)) {
+    if (mayContinueInFullWidth(in.position(), end)) {
         return false;
     }
 
-    std::int64_t scale = exponent - fractionDigits;
     if (digitCount > kIntegerDigits) {
         // Leading zeros do not count.
-        for (const char* z = mantissa; z != p && (*z == '0' || *z == '.'); ++z) {
+        for (const char* z = mantissa; z != in.position() && (*z == '0' || *z == '.'); ++z) {
             digitCount -= *z == '0' ? 1 : 0;
         }
     }
     double magnitude = 0.0;
     if (digitCount <= kIntegerDigits) {
-        magnitude = detail::decimalToDouble(integer, scale);
+        magnitude = detail::decimalToDouble(run.integer, exponent - run.fractionDigits);
     } else {
+        std::uint64_t integer = 0;
         std::int64_t taken = 0;
-        readNineteenDigits(mantissa, integerEnd, integer, taken);
+        readNineteenDigits(mantissa, mantissa + run.integerDigits, integer, taken);
         if (!detail::truncatedDecimalToDouble(integer, taken + exponent, magnitude)) {
             return false;
         }

@@ -9,64 +9,33 @@
 #include <fcntl.h>
 #include <io.h>
 #else
-#include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
 #endif
+
+#include "process/standard_streams.h"
 
 namespace lanzhou::tools {
 
+StandardStreams prepareStandardStreams() {
+    const process::ClosedStreams closed = process::openClosedStandardStreams();
+    StandardStreams streams;
+    streams.outputClosed = closed.output;
+    streams.errorClosed = closed.error;
 #ifdef _WIN32
-
-StandardStreams prepareStandardStreams() {
-    StandardStreams streams;
-    // A process started without a console or a redirection has no descriptor
-    // behind the stream (a negative number); its writes then fail.
-    const int output = _fileno(stdout);
-    const int error = _fileno(stderr);
-    streams.outputClosed = output < 0;
-    streams.errorClosed = error < 0;
-    if (output >= 0) {
-        _setmode(output, _O_BINARY);
+    if (!closed.output) {
+        _setmode(_fileno(stdout), _O_BINARY);
     }
-    if (error >= 0) {
-        _setmode(error, _O_BINARY);
+    if (!closed.error) {
+        _setmode(_fileno(stderr), _O_BINARY);
     }
-    return streams;
-}
-
 #else
-
-namespace {
-
-bool isClosed(int descriptor) { return fcntl(descriptor, F_GETFD) == -1 && errno == EBADF; }
-
-}  // namespace
-
-StandardStreams prepareStandardStreams() {
-    StandardStreams streams;
     // A reader that closes its end early (`| head -c0`) would otherwise end
     // the process by SIGPIPE before the failed write could be reported: the
     // write fails with EPIPE instead, a lost write like a full device.
     signal(SIGPIPE, SIG_IGN);
-    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
-        if (!isClosed(descriptor)) {
-            continue;
-        }
-        // The lower descriptors are open by now, so open() returns this one.
-        if (open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY) != descriptor) {
-            continue;  // nothing safer to do: the stream stays lost
-        }
-        if (descriptor == 1) {
-            streams.outputClosed = true;
-        } else if (descriptor == 2) {
-            streams.errorClosed = true;
-        }
-    }
+#endif
     return streams;
 }
-
-#endif
 
 int writeStandardStream(const StandardStreams& streams, StandardStream stream, std::string_view bytes) {
     if (bytes.empty()) {

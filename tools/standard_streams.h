@@ -15,11 +15,11 @@ struct StandardStreams {
     bool errorClosed = false;
 };
 
-// Opens /dev/null on each of descriptors 0-2 that is closed, before the C
-// library or iconv opens any file that would otherwise take that number (and
-// receive the text meant for the stream), and ignores SIGPIPE, so that a
-// stream whose reader has gone fails its write like any other. On Windows it puts stdout and
-// stderr into binary mode, so "\n" stays one byte. The entry calls it first.
+// Makes the descriptors safe (process::openClosedStandardStreams) before the
+// C library or iconv opens any file, and ignores SIGPIPE, so that a stream
+// whose reader has gone fails its write like any other. On Windows it puts
+// stdout and stderr into binary mode, so "\n" stays one byte. The entry
+// calls it first.
 StandardStreams prepareStandardStreams();
 
 // Writes bytes to the stream and flushes it. Returns 0, or the errno of the

@@ -6,11 +6,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "app/shell_handlers.h"
-#include "forms/handler_ids.h"
-#include "figures/windows/figure_windows.h"
-#include "info/info_windows.h"
-#include "progression/windows/progression_windows.h"
+#include "app/program_handlers.h"
 
 namespace lanzhou::app::testing {
 
@@ -56,24 +52,18 @@ private:
 
 }  // namespace
 
+// The program's own list; every handler then meets a toolkit whose tray
+// question the test answers (only the shell's ask it).
 void ProgramTest::registerHandlers(forms::HandlerRegistry& registry) {
-    forms::HandlerRegistry shell;
-    registerShellHandlers(shell);
-    for (const char* id : {forms::handlers::mainCreated, forms::handlers::mainTray,
-                           forms::handlers::openProgressionMenu, forms::handlers::openFigureKind,
-                           forms::handlers::openFormula, forms::handlers::openAbout, forms::handlers::showMain,
-                           forms::handlers::hideMain, forms::handlers::exitProgram,
-                           forms::handlers::underConstruction}) {
-        const forms::Handler* handler = shell.find(id);
+    registerProgramHandlers(registry);
+    for (const std::string& id : forms::boundHandlers(store())) {
+        const forms::Handler* handler = registry.find(id);
         if (!handler) continue;
         registry.add(id, [this, inner = *handler](forms::WindowToolkit& real, const forms::EventContext& context) {
             TrayAnswer toolkit(real, trayPresent);
             return inner(toolkit, context);
         });
     }
-    progression::registerWindowHandlers(registry);
-    figures::registerWindowHandlers(registry);
-    info::registerWindowHandlers(registry);
 }
 
 void ProgramTest::start() {

@@ -177,19 +177,22 @@ TEST(DefinitionStoreTest, FindsControlsByNameWithinTheirWindow) {
     EXPECT_EQ(store.findControlByName(WindowId{0x52010002}, "按钮1"), nullptr);
 }
 
-TEST(DefinitionStoreTest, MutableLookupsWriteIntoTheStore) {
-    DefinitionStore store = definitions::programWindows();
+// The toolkit's working copies are written through the same lookups as the
+// store's, on a definition of their own.
+TEST(DefinitionStoreTest, LookupsOnACopyWriteIntoThatCopyOnly) {
+    const DefinitionStore store = definitions::programWindows();
     const WindowId main = units::MainWindow::window.window;
-    store.findMenuItem(main, units::MainWindow::menuShow)->hidden = true;
-    store.findControl(main, units::MainWindow::图形)->disabled = true;
-    store.find(main)->visible = false;
+    FormDefinition copy = *store.find(main);
+    findMenuItem(copy, units::MainWindow::menuShow)->hidden = true;
+    findControl(copy, units::MainWindow::图形)->disabled = true;
 
-    const DefinitionStore& view = store;
-    EXPECT_TRUE(view.findMenuItem(main, units::MainWindow::menuShow)->hidden);
-    EXPECT_TRUE(view.findControl(main, units::MainWindow::图形)->disabled);
-    EXPECT_FALSE(view.find(main)->visible);
-    // A fresh store is built from the definitions again.
-    EXPECT_FALSE(definitions::programWindows().findMenuItem(main, units::MainWindow::menuShow)->hidden);
+    const FormDefinition& view = copy;
+    EXPECT_TRUE(findMenuItem(view, units::MainWindow::menuShow)->hidden);
+    EXPECT_TRUE(findControl(view, units::MainWindow::图形)->disabled);
+    EXPECT_FALSE(store.findMenuItem(main, units::MainWindow::menuShow)->hidden);
+    EXPECT_FALSE(store.findControl(main, units::MainWindow::图形)->disabled);
+    EXPECT_EQ(findControl(view, units::SumWindow::编辑框4), nullptr);
+    EXPECT_EQ(findMenuItem(view, units::MainWindow::图形), nullptr);
 }
 
 }  // namespace

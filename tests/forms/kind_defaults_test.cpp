@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "forms/form_definition.h"
@@ -9,72 +10,34 @@ namespace {
 
 using Kind = ControlKind;
 
-struct DefaultCase {
-    Kind kind;
-    int number;
-    PropertyValue expected;
-};
-
 std::string describe(const PropertyValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return "text \"" + *text + "\"";
     if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "bool true" : "bool false";
     return "int " + std::to_string(std::get<int>(value));
 }
 
-// The value and its type both matter: a choice is an int, a flag a bool.
-TEST(KindDefaultTest, EveryModelledPropertyHasItsDefault) {
-    const std::string none;
-    const DefaultCase cases[] = {
-        {Kind::EditBox, edit::Content, none},
-        {Kind::EditBox, edit::Border, 1},
-        {Kind::EditBox, edit::TextColour, 0x000000},
-        {Kind::EditBox, edit::BackColour, 0xFFFFFF},
-        {Kind::EditBox, edit::HideSelection, true},
-        {Kind::EditBox, edit::MaxLength, 0},
-        {Kind::EditBox, edit::MultiLine, false},
-        {Kind::EditBox, edit::ScrollBars, 0},
-        {Kind::EditBox, edit::Alignment, 0},
-        {Kind::EditBox, edit::InputMode, 0},
-        {Kind::EditBox, edit::PasswordChar, std::string("*")},
-        {Kind::EditBox, edit::ConvertCase, 0},
-        {Kind::Label, label::Caption, none},
-        {Kind::Label, label::TextColour, 0x000000},
-        {Kind::Label, label::BackColour, systemColour},
-        {Kind::Label, label::HAlign, 0},
-        {Kind::Label, label::WordWrap, false},
-        {Kind::Label, label::VAlign, 1},
-        {Kind::Button, button::Picture, none},
-        {Kind::Button, button::ButtonType, 0},
-        {Kind::Button, button::Caption, none},
-        {Kind::Button, button::HAlign, 1},
-        {Kind::Button, button::VAlign, 1},
-        {Kind::RadioBox, radio::Picture, none},
-        {Kind::RadioBox, radio::PushLike, false},
-        {Kind::RadioBox, radio::Flat, false},
-        {Kind::RadioBox, radio::Caption, none},
-        {Kind::RadioBox, radio::TextOnLeft, false},
-        {Kind::RadioBox, radio::HAlign, 0},
-        {Kind::RadioBox, radio::VAlign, 1},
-        {Kind::RadioBox, radio::TextColour, 0x000000},
-        {Kind::RadioBox, radio::BackColour, systemColour},
-        {Kind::RadioBox, radio::Checked, false},
-        {Kind::GroupBox, group::Caption, none},
-        {Kind::GroupBox, group::Alignment, 0},
-        {Kind::GroupBox, group::TextColour, 0x000000},
-        {Kind::GroupBox, group::BackColour, systemColour},
-        {Kind::ShapeBox, shape::BackColour, systemColour},
-        {Kind::ShapeBox, shape::Shape, 0},
-        {Kind::ShapeBox, shape::LineEffect, 0},
-        {Kind::ShapeBox, shape::LineStyle, 1},
-        {Kind::ShapeBox, shape::LineWidth, 1},
-        {Kind::ShapeBox, shape::LineColour, 0x000000},
-        {Kind::ShapeBox, shape::FillColour, transparentColour},
-    };
-    for (const DefaultCase& c : cases) {
-        SCOPED_TRACE("kind " + std::to_string(static_cast<int>(c.kind)) + " property " + std::to_string(c.number));
-        std::optional<PropertyValue> actual = kindDefault(c.kind, c.number);
-        ASSERT_TRUE(actual.has_value());
-        EXPECT_EQ(*actual, c.expected) << describe(*actual) << " instead of " << describe(c.expected);
+// What the defaults look like on screen is checked on realised controls
+// (tests/forms/qt/realise/kind_defaults_shown_test.cpp); here, that every
+// kind's defaults are properties of that kind, each once, that the kind's
+// text is among them as an empty text, and that a lookup finds each one.
+TEST(KindDefaultTest, EveryKindsDefaultsAreItsOwnPropertiesEachOnce) {
+    for (const Kind kind : everyControlKind) {
+        SCOPED_TRACE("kind " + std::to_string(static_cast<int>(kind)));
+        const ControlKindFacts& facts = kindFacts(kind);
+        EXPECT_EQ(facts.kind, kind);
+        std::set<int> seen;
+        for (const KindDefault& entry : facts.defaults) {
+            EXPECT_TRUE(kindHasProperty(kind, entry.number)) << entry.number;
+            EXPECT_TRUE(seen.insert(entry.number).second) << entry.number << " twice";
+            const std::optional<PropertyValue> found = kindDefault(kind, entry.number);
+            ASSERT_TRUE(found.has_value()) << entry.number;
+            EXPECT_EQ(*found, entry.value) << describe(*found);
+        }
+        if (facts.textNumber != 0) {
+            EXPECT_EQ(kindDefault(kind, facts.textNumber), PropertyValue{std::string()});
+        }
+        EXPECT_FALSE(kindHasProperty(kind, facts.lastNumber + 1));
+        EXPECT_FALSE(kindHasProperty(kind, 7));
     }
 }
 

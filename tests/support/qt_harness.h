@@ -61,7 +61,7 @@ protected:
     forms::qt::QtToolkit& toolkit() { return *toolkit_; }
     // The toolkit's insides that tests look at.
     ToolkitProbe& probe() { return *probe_; }
-    forms::DefinitionStore& store() { return *store_; }
+    const forms::DefinitionStore& store() const { return *store_; }
     forms::HandlerRegistry& handlers() { return registry_; }
 
     // Live widgets; nullptr when the window is not open.

@@ -3,21 +3,56 @@
 #include <utility>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include "forms/qt/live/message_box.h"
 #include "forms/qt/realise/property_values.h"
 
 namespace lanzhou::testsupport {
 
+ToolkitProbe::ToolkitProbe(forms::qt::QtToolkit& toolkit) : toolkit_(toolkit) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ToolkitProbe::~ToolkitProbe() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+// Show events arrive while the toolkit shows a widget, before the loop that
+// waits on it runs: a window's first, a message box, a pop-up menu (a menu of
+// no parent: menu-bar and edit-box menus have one). The pop-up's hook runs
+// from inside the menu's own loop.
+bool ToolkitProbe::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show) return false;
+    if (auto* form = dynamic_cast<forms::qt::FormWindow*>(watched)) {
+        const forms::qt::LiveWindow& live = form->live();
+        if (!live.closed && shownSerials_.insert(live.serial).second && windowShown_) windowShown_(live.ref);
+    } else if (auto* box = dynamic_cast<forms::qt::MessageBoxWindow*>(watched)) {
+        std::erase_if(boxes_, [box](const QPointer<forms::qt::MessageBoxWindow>& shown) { return !shown || shown == box; });
+        boxes_.emplace_back(box);
+        if (messageBox_) messageBox_(box->text().toStdString());
+    } else if (auto* menu = qobject_cast<QMenu*>(watched); menu && !menu->parent() && popup_) {
+        QTimer::singleShot(0, menu, [this, menu] {
+            if (popup_) popup_(*menu);
+        });
+    }
+    return false;
+}
+
 bool ToolkitProbe::isOpen(forms::WindowRef window) const {
     return toolkit_.windows_.find(window.window) != nullptr;
 }
 
 int ToolkitProbe::openWindowCount() const {
-    return toolkit_.windows_.count();
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<forms::qt::FormWindow*>(top); form && !form->live().closed) ++count;
+    }
+    return count;
 }
 
 QWidget* ToolkitProbe::windowWidget(forms::WindowRef window) const {
@@ -46,28 +81,37 @@ int ToolkitProbe::nestedLoopDepth() const {
 }
 
 void ToolkitProbe::setWindowShownHook(std::function<void(forms::WindowRef)> hook) {
-    toolkit_.observers_.windowShown = std::move(hook);
+    windowShown_ = std::move(hook);
 }
 
 void ToolkitProbe::setMessageBoxHook(std::function<void(const std::string&)> hook) {
-    toolkit_.observers_.messageBox = std::move(hook);
+    messageBox_ = std::move(hook);
 }
 
 void ToolkitProbe::setPopupHook(std::function<void(QMenu&)> hook) {
-    toolkit_.observers_.popup = std::move(hook);
+    popup_ = std::move(hook);
+}
+
+// The innermost box: the last shown that still exists. A box lives until its
+// loop has returned, so a box just dismissed is still found, hidden.
+forms::qt::MessageBoxWindow* ToolkitProbe::innermostBox() const {
+    for (auto it = boxes_.rbegin(); it != boxes_.rend(); ++it) {
+        if (*it) return it->data();
+    }
+    return nullptr;
 }
 
 QWidget* ToolkitProbe::messageBoxWidget() const {
-    return toolkit_.modals_.innermostBox();
+    return innermostBox();
 }
 
 std::string ToolkitProbe::messageBoxText() const {
-    const forms::qt::MessageBoxWindow* box = toolkit_.modals_.innermostBox();
+    const forms::qt::MessageBoxWindow* box = innermostBox();
     return box ? box->text().toStdString() : std::string();
 }
 
 void ToolkitProbe::dismissMessageBox() {
-    if (forms::qt::MessageBoxWindow* box = toolkit_.modals_.innermostBox()) box->dismiss();
+    if (forms::qt::MessageBoxWindow* box = innermostBox()) box->dismiss();
 }
 
 bool ToolkitProbe::choosePopupEntry(QMenu& menu, std::string_view caption) {

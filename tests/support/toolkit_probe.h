@@ -4,13 +4,19 @@
 // that run inside a nested loop once a window, message box or menu is up.
 // The program itself never looks at these.
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <QObject>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include "forms/identifiers.h"
+#include "forms/qt/live/message_box.h"
 #include "forms/qt/live/qt_toolkit.h"
 
 class QMenu;
@@ -19,9 +25,13 @@ class QWidget;
 
 namespace lanzhou::testsupport {
 
-class ToolkitProbe {
+class ToolkitProbe : private QObject {
 public:
-    explicit ToolkitProbe(forms::qt::QtToolkit& toolkit) : toolkit_(toolkit) {}
+    // Watches the application's Show events from now on, for the hooks below.
+    explicit ToolkitProbe(forms::qt::QtToolkit& toolkit);
+    ~ToolkitProbe() override;
+    ToolkitProbe(const ToolkitProbe&) = delete;
+    ToolkitProbe& operator=(const ToolkitProbe&) = delete;
 
     bool isOpen(forms::WindowRef window) const;
     int openWindowCount() const;
@@ -60,7 +70,15 @@ public:
     QSystemTrayIcon* trayIcon(forms::WindowRef window) const;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    forms::qt::MessageBoxWindow* innermostBox() const;
+
     forms::qt::QtToolkit& toolkit_;
+    std::function<void(forms::WindowRef)> windowShown_;
+    std::function<void(const std::string&)> messageBox_;
+    std::function<void(QMenu&)> popup_;
+    std::set<std::uint64_t> shownSerials_;  // live windows shown once already
+    std::vector<QPointer<forms::qt::MessageBoxWindow>> boxes_;  // as shown, innermost last
 };
 
 }  // namespace lanzhou::testsupport

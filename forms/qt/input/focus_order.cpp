@@ -4,6 +4,8 @@
 
 #include <QRadioButton>
 
+#include "forms/definition_store.h"
+
 namespace lanzhou::forms::qt {
 
 UnitId unitOf(const LiveWindow& live, const QWidget* widget) {
@@ -14,11 +16,9 @@ UnitId unitOf(const LiveWindow& live, const QWidget* widget) {
     return noUnit;
 }
 
-std::vector<UnitId> liveTabOrder(const DefinitionStore& store, const LiveWindow& live) {
+std::vector<UnitId> liveTabOrder(const LiveWindow& live) {
     std::vector<UnitId> order;
-    const FormDefinition* definition = store.find(live.ref.window);
-    if (!definition) return order;
-    for (UnitId unit : tabOrder(*definition)) {
+    for (UnitId unit : tabOrder(live.definition)) {
         auto it = live.controls.find(unit);
         if (it == live.controls.end()) continue;
         const QWidget* widget = it->second.widget;
@@ -40,8 +40,8 @@ UnitId stepThrough(const std::vector<UnitId>& order, UnitId current, bool forwar
     return order[std::size_t(index)];
 }
 
-bool moveFocus(const DefinitionStore& store, LiveWindow& live, bool forward) {
-    const std::vector<UnitId> order = liveTabOrder(store, live);
+bool moveFocus(LiveWindow& live, bool forward) {
+    const std::vector<UnitId> order = liveTabOrder(live);
     if (order.empty()) return true;
     const UnitId next = stepThrough(order, unitOf(live, live.widget->focusWidget()), forward);
     live.controls[next].widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -19,24 +19,22 @@ bool isArrow(int key) {
 
 }  // namespace
 
-KeyRules::KeyRules(const DefinitionStore& store, EventDispatch& dispatch,
-                   std::function<void(LiveWindow&)> closeRequested)
-    : store_(store), dispatch_(dispatch), closeRequested_(std::move(closeRequested)) {}
+KeyRules::KeyRules(EventDispatch& dispatch, std::function<void(LiveWindow&)> closeRequested)
+    : dispatch_(dispatch), closeRequested_(std::move(closeRequested)) {}
 
 bool KeyRules::handle(LiveWindow& live, QWidget& receiver, const QKeyEvent& key) {
-    const FormDefinition* definition = store_.find(live.ref.window);
-    if (!definition) return false;
+    const FormDefinition& definition = live.definition;
     const int qtKey = key.key();
     const Qt::KeyboardModifiers modifiers = key.modifiers();
     const UnitId unit = unitOf(live, &receiver);
 
-    if (qtKey == Qt::Key_Escape && definition->escCloses) {
+    if (qtKey == Qt::Key_Escape && definition.escCloses) {
         closeRequested_(live);
         return true;
     }
     if ((qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab) &&
         !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
-        moveFocus(store_, live, qtKey == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        moveFocus(live, qtKey == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
         return true;
     }
     if (unit != noUnit && isArrow(qtKey) && live.controls[unit].kind == ControlKind::RadioBox) {
@@ -53,7 +51,7 @@ bool KeyRules::handle(LiveWindow& live, QWidget& receiver, const QKeyEvent& key)
 void KeyRules::stepRadio(LiveWindow& live, UnitId current, bool forward) {
     const UnitId parent = live.controls[current].parent;
     std::vector<UnitId> group;
-    for (UnitId unit : liveTabOrder(store_, live)) {
+    for (UnitId unit : liveTabOrder(live)) {
         const LiveControl& control = live.controls[unit];
         if (control.kind == ControlKind::RadioBox && control.parent == parent) group.push_back(unit);
     }

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "forms/definition_store.h"
 #include "forms/qt/live/event_dispatch.h"
 #include "forms/qt/live/live_window.h"
 
@@ -16,7 +15,7 @@ namespace lanzhou::forms::qt {
 
 class KeyRules {
 public:
-    KeyRules(const DefinitionStore& store, EventDispatch& dispatch, std::function<void(LiveWindow&)> closeRequested);
+    KeyRules(EventDispatch& dispatch, std::function<void(LiveWindow&)> closeRequested);
 
     // A key press arriving at `receiver` in the window; true when it goes no further.
     bool handle(LiveWindow& live, QWidget& receiver, const QKeyEvent& key);
@@ -24,7 +23,6 @@ public:
 private:
     void stepRadio(LiveWindow& live, UnitId current, bool forward);
 
-    const DefinitionStore& store_;
     EventDispatch& dispatch_;
     std::function<void(LiveWindow&)> closeRequested_;
 };

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "forms/definition_store.h"
 #include "forms/events.h"
 
 namespace lanzhou::forms::qt {
 
-EventDispatch::EventDispatch(WindowToolkit& toolkit, const DefinitionStore& store, const HandlerRegistry& handlers,
-                             LiveWindows& windows, std::function<void()> returned)
-    : toolkit_(toolkit), store_(store), handlers_(handlers), windows_(windows), returned_(std::move(returned)) {}
+EventDispatch::EventDispatch(WindowToolkit& toolkit, const HandlerRegistry& handlers, LiveWindows& windows,
+                             std::function<void()> returned)
+    : toolkit_(toolkit), handlers_(handlers), windows_(windows), returned_(std::move(returned)) {}
 
 EventDispatch::NestedLoop::NestedLoop(EventDispatch& dispatch) : dispatch_(dispatch) {
     ++dispatch_.nestedLoops_;
@@ -33,10 +34,10 @@ const std::string* EventDispatch::boundHandler(const LiveWindow& live, UnitId un
         return nullptr;
     };
     if (unit == live.ref.unit) {
-        if (const FormDefinition* definition = store_.find(live.ref.window)) return bound(definition->events);
-    } else if (const ControlDef* control = store_.findControl(live.ref.window, unit)) {
+        return bound(live.definition.events);
+    } else if (const ControlDef* control = findControl(live.definition, unit)) {
         return bound(control->events);
-    } else if (const MenuItemDef* item = store_.findMenuItem(live.ref.window, unit)) {
+    } else if (const MenuItemDef* item = findMenuItem(live.definition, unit)) {
         if (event == event::Clicked) return &item->clickedHandler;
     }
     return nullptr;

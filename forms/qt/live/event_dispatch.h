@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "forms/definition_store.h"
 #include "forms/handler_registry.h"
 #include "forms/qt/live/live_windows.h"
 
@@ -21,8 +20,8 @@ namespace lanzhou::forms::qt {
 class EventDispatch {
 public:
     // Handlers get `toolkit`; `returned` runs after each handler.
-    EventDispatch(WindowToolkit& toolkit, const DefinitionStore& store, const HandlerRegistry& handlers,
-                  LiveWindows& windows, std::function<void()> returned);
+    EventDispatch(WindowToolkit& toolkit, const HandlerRegistry& handlers, LiveWindows& windows,
+                  std::function<void()> returned);
 
     // Runs the handler bound to the unit's event, if any; its result (only
     // KeyDown's matters). Nothing runs for a destroyed window.
@@ -51,7 +50,6 @@ private:
     const std::string* boundHandler(const LiveWindow& live, UnitId unit, int event) const;
 
     WindowToolkit& toolkit_;
-    const DefinitionStore& store_;
     const HandlerRegistry& handlers_;
     LiveWindows& windows_;
     std::function<void()> returned_;

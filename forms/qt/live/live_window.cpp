@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace lanzhou::forms::qt {
 
@@ -70,6 +71,11 @@ void raiseWindow(QWidget& window) {
                                 QGuiApplication::platformName() != QLatin1String("minimal");
     if (stacked) window.raise();
     window.activateWindow();
+}
+
+void moveCentred(QWidget& window, QSize outer) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    window.move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
 }
 
 void bringToFront(FormWindow& window) {

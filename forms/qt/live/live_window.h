@@ -56,6 +56,10 @@ private:
 // Brings a top-level window to the front and activates it.
 void raiseWindow(QWidget& window);
 
+// Places a top-level window of this outer size in the middle of the primary
+// screen, halves rounded down (a window of Position 1, a message box).
+void moveCentred(QWidget& window, QSize outer);
+
 // Restores a minimised window, then raises it.
 void bringToFront(FormWindow& window);
 
@@ -74,7 +78,10 @@ struct LiveWindow {
     WindowRef ref;
     FrameMetrics frame;
     bool hasMenuBar = false;
-    FormDefinition saved;      // the definition as it was when loaded
+    // The working copy of the definition, made when the window was loaded:
+    // writes of Visible, Disabled and menu items change it, and it goes with
+    // the window (WindowDefinitions).
+    FormDefinition definition;
     std::unique_ptr<FormWindow> widget;
     std::map<UnitId, LiveControl> controls;
     std::unordered_map<const QWidget*, UnitId> unitOfWidget;

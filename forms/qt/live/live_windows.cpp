@@ -17,7 +17,7 @@ LiveWindow& LiveWindows::open(const FormDefinition& definition) {
     LiveWindow& created = *owned;
     created.serial = nextSerial_++;
     created.ref = definition.ref();
-    created.saved = definition;
+    created.definition = definition;
     created.frame = frameFor(definition.border);
     created.hasMenuBar = !definition.menu.empty();
     open_[definition.id] = std::move(owned);
@@ -87,8 +87,7 @@ void LiveWindows::unblock(const std::vector<std::uint64_t>& serials) {
 bool LiveWindows::inputBlocked(WindowId window) const {
     const LiveWindow* open = find(window);
     if (!open) return true;
-    const FormDefinition* definition = store_.find(window);
-    return open->blockCount > 0 || (definition && definition->disabled);
+    return open->blockCount > 0 || open->definition.disabled;
 }
 
 }  // namespace lanzhou::forms::qt

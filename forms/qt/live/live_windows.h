@@ -10,14 +10,14 @@
 
 #include <QObject>
 
-#include "forms/definition_store.h"
+#include "forms/form_definition.h"
 #include "forms/qt/live/live_window.h"
 
 namespace lanzhou::forms::qt {
 
 class LiveWindows {
 public:
-    explicit LiveWindows(const DefinitionStore& store) : store_(store) {}
+    LiveWindows() = default;
     ~LiveWindows();
     LiveWindows(const LiveWindows&) = delete;
     LiveWindows& operator=(const LiveWindows&) = delete;
@@ -39,7 +39,6 @@ public:
     // The most recently opened window; nullptr when none is open.
     LiveWindow* newest() const;
     bool empty() const { return open_.empty(); }
-    int count() const { return int(open_.size()); }
 
     // Holds back every open window but the one with this serial (0: all);
     // returns the serials held, for unblock.
@@ -56,7 +55,6 @@ public:
 private:
     void reapClosed();
 
-    const DefinitionStore& store_;
     std::map<WindowId, std::unique_ptr<LiveWindow>> open_;
     std::vector<std::unique_ptr<LiveWindow>> closed_;
     std::uint64_t nextSerial_ = 1;

@@ -17,13 +17,6 @@ ModalRun* ModalStack::runWaitingOn(std::uint64_t serial) const {
     return nullptr;
 }
 
-MessageBoxWindow* ModalStack::innermostBox() const {
-    for (auto it = holders_.rbegin(); it != holders_.rend(); ++it) {
-        if (MessageBoxWindow* const* box = std::get_if<MessageBoxWindow*>(&*it)) return *box;
-    }
-    return nullptr;
-}
-
 void ModalStack::bringInnermostToFront(const LiveWindows& windows) const {
     if (holders_.empty()) return;
     if (MessageBoxWindow* const* box = std::get_if<MessageBoxWindow*>(&holders_.back())) {

@@ -32,12 +32,8 @@ public:
     void push(Holder holder) { holders_.push_back(holder); }
     void remove(Holder holder);
 
-    // The innermost holder; nullptr when nothing holds the windows back.
-    const Holder* innermost() const { return holders_.empty() ? nullptr : &holders_.back(); }
     // The modal load waiting on the window with this serial; nullptr for none.
     ModalRun* runWaitingOn(std::uint64_t serial) const;
-    // The innermost message box; nullptr for none.
-    MessageBoxWindow* innermostBox() const;
 
     // A click on a held-back window: the innermost modal window or message
     // box comes to the front, as a desktop's modal dialog does. A modal

@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 #include "forms/events.h"
@@ -28,43 +27,17 @@
 
 namespace lanzhou::forms::qt {
 
-namespace {
-
-void centre(QWidget& window) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize size = window.frameGeometry().size();
-    window.move(screen.x() + (screen.width() - size.width()) / 2,
-                screen.y() + (screen.height() - size.height()) / 2);
-}
-
-}  // namespace
-
-QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
-    : store_(store),
+QtToolkit::QtToolkit(const DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
+    : definitions_(store, windows_),
       defaultIcon_(windowIconFromIco(defaultIcon)),
-      windows_(store),
       requests_([this] { carryOutPending(false); }),
       trays_([this](WindowRef window, int type) { onTray(window, type); }),
-      dispatch_(*this, store, handlers, windows_,
-                [this] {
-                    if (!requests_.empty()) requests_.schedule();
-                }),
-      properties_(store, windows_,
+      dispatch_(*this, handlers, windows_, [this] { scheduleRequests(); }),
+      properties_(definitions_, windows_,
                   {[this](LiveWindow& live) { showWindow(live); },
-                   [this](LiveWindow& live) {
-                       if (const FormDefinition* definition = store_.find(live.ref.window)) {
-                           rebuildMenuBar(live, *definition, menuChoice(live.ref));
-                           if (HostTrayMenu* host = HostTrayMenu::of(trays_.find(live.ref.window))) {
-                               host->follow(definition->menu);
-                           }
-                       }
-                   },
-                   [this](LiveWindow& live) {
-                       if (const FormDefinition* definition = store_.find(live.ref.window)) {
-                           nameControls(live, *definition);
-                       }
-                   }}),
-      keys_(store, dispatch_, [this](LiveWindow& live) { requestClose(live); }),
+                   [this](LiveWindow& live) { followMenu(live); },
+                   [this](LiveWindow& live) { nameControls(live, live.definition); }}),
+      keys_(dispatch_, [this](LiveWindow& live) { requestClose(live); }),
       gate_(windows_, keys_, [this] { modals_.bringInnermostToFront(windows_); }) {
     Q_ASSERT(qApp);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -79,12 +52,24 @@ QtToolkit::~QtToolkit() {
     setFatalErrorBox(nullptr);
 }
 
+// Requests made by the handler that has just returned wait for the loop, so
+// that the handler's own Qt frames have unwound when they are carried out.
+void QtToolkit::scheduleRequests() {
+    if (!requests_.empty()) requests_.schedule();
+}
+
+// A menu item was written: the menu bar, and a menu the tray host draws,
+// show the items as they are now.
+void QtToolkit::followMenu(LiveWindow& live) {
+    rebuildMenuBar(live, live.definition, menuChoice(live.ref));
+    if (HostTrayMenu* host = HostTrayMenu::of(trays_.find(live.ref.window))) host->follow(live.definition.menu);
+}
+
 LiveWindow& QtToolkit::createWindow(WindowRef window) {
-    FormDefinition& definition = properties_.definitionOrFatal(window);
-    LiveWindow& created = windows_.open(definition);
-    WindowBuilder(created, definition, defaultIcon_, signalsOf(created)).build();
+    LiveWindow& created = windows_.open(properties_.definitionOrFatal(window));
+    WindowBuilder(created, created.definition, defaultIcon_, signalsOf(created)).build();
     dispatch_.raise(created, created.ref.unit, event::Created);
-    completeMenuBar(created, definition, menuChoice(created.ref));
+    completeMenuBar(created, created.definition, menuChoice(created.ref));
     return created;
 }
 
@@ -97,7 +82,7 @@ WindowSignals QtToolkit::signalsOf(LiveWindow& live) {
     wiring.closeRequested = [this, owner] {
         if (!owner->closed && !windows_.inputBlocked(owner->ref.window)) requestClose(*owner);
     };
-    wiring.focusStep = [this, owner](bool next) { return moveFocus(store_, *owner, next); };
+    wiring.focusStep = [this, owner](bool next) { return moveFocus(*owner, next); };
     return wiring;
 }
 
@@ -106,9 +91,8 @@ MenuChoice QtToolkit::menuChoice(WindowRef window) {
 }
 
 void QtToolkit::showWindow(LiveWindow& live) {
-    const FormDefinition* definition = store_.find(live.ref.window);
-    if (live.closed || !definition || !definition->visible) return;
-    completeMenuBar(live, *definition, menuChoice(live.ref));  // shown by its own Created handlers
+    if (live.closed || !live.definition.visible) return;
+    completeMenuBar(live, live.definition, menuChoice(live.ref));  // shown by its own Created handlers
     FormWindow& form = *live.widget;
     showUnminimised(form);
     // A held-back window comes back beneath the window that holds it.
@@ -124,9 +108,8 @@ void QtToolkit::showWindow(LiveWindow& live) {
             if (trays_.addHeld()) connectTrayIcon(window);
         });
     }
-    const std::vector<UnitId> order = liveTabOrder(store_, live);
+    const std::vector<UnitId> order = liveTabOrder(live);
     if (!order.empty()) live.controls[order.front()].widget->setFocus(Qt::OtherFocusReason);
-    if (observers_.windowShown) observers_.windowShown(live.ref);
 }
 
 bool QtToolkit::bringToFrontIfOpen(WindowRef window) {
@@ -206,33 +189,50 @@ void QtToolkit::carryOutPending(bool all) {
     }
 }
 
+// A destroyed window hands on what it held: the modal load waiting on it
+// waits on its replacement or returns, and the program ends with the start-up
+// window unless a replacement takes that role over.
 void QtToolkit::destroyNow(WindowId window) {
-    std::unique_ptr<LiveWindow> owned = windows_.close(window);
-    if (!owned) return;
-    const std::uint64_t serial = owned->serial;
-    trays_.remove(window);
-    owned->widget->hide();
-    // The working copy is dropped: the definition is back as it was loaded.
-    if (FormDefinition* definition = store_.find(window)) *definition = owned->saved;
+    std::unique_ptr<LiveWindow> closed = takeDown(window);
+    if (!closed) return;
+    const std::uint64_t serial = closed->serial;
     ModalRun* waiting = modals_.runWaitingOn(serial);
     std::optional<WindowRef> next = requests_.takeReplacement(window);
-    windows_.release(std::move(owned));
+    const bool wasStartup = serial == windows_.startupSerial();
+    windows_.release(std::move(closed));  // its working copy goes with it
 
     if (next && bringToFrontIfOpen(*next)) next.reset();  // already open: it only comes to the front
-    const bool wasStartup = serial == windows_.startupSerial();
     if (next) {
-        LiveWindow& created = createWindow(*next);
-        if (waiting) setOpenedModally(*created.widget);
-        if (waiting) waiting->current = created.serial;
-        if (wasStartup) windows_.setStartupSerial(created.serial);
-        showWindow(created);
-    } else if (waiting) {
-        waiting->finished = true;
-        waiting->current = 0;
-        waiting->loop.exit(0);
+        openReplacement(*next, waiting, wasStartup);
+    } else {
+        if (waiting) endModalRun(*waiting);
+        if (wasStartup) destroyAll();
     }
-    if (wasStartup && !next) destroyAll();
     if (windows_.empty() && mainLoop_) mainLoop_->exit(0);
+}
+
+std::unique_ptr<LiveWindow> QtToolkit::takeDown(WindowId window) {
+    std::unique_ptr<LiveWindow> closed = windows_.close(window);
+    if (!closed) return nullptr;
+    trays_.remove(window);
+    closed->widget->hide();
+    return closed;
+}
+
+void QtToolkit::openReplacement(WindowRef next, ModalRun* waiting, bool startup) {
+    LiveWindow& created = createWindow(next);
+    if (waiting) {
+        setOpenedModally(*created.widget);
+        waiting->current = created.serial;
+    }
+    if (startup) windows_.setStartupSerial(created.serial);
+    showWindow(created);
+}
+
+void QtToolkit::endModalRun(ModalRun& run) {
+    run.finished = true;
+    run.current = 0;
+    run.loop.exit(0);
 }
 
 // The program ends with its start-up window: the windows opened over it go
@@ -275,11 +275,10 @@ void QtToolkit::showBox(const QString& text, const QString& title) {
         loop.exit(0);
     };
     box.adjustSize();
-    centre(box);
+    moveCentred(box, box.frameGeometry().size());
     modals_.push(&box);
     box.show();
     raiseWindow(box);
-    if (observers_.messageBox) observers_.messageBox(text.toStdString());
     if (!dismissed) {
         EventDispatch::NestedLoop nested(dispatch_);
         loop.exec();
@@ -311,17 +310,17 @@ void QtToolkit::connectTrayIcon(WindowRef window) {
     QSystemTrayIcon* icon = trays_.find(window.window);
     if (!icon) return;  // none at all: a Wayland session without a StatusNotifier host
     // Hidden with no tray left to bring it back, the window is shown
-    // minimised: the desktop's task list reaches it.
+    // minimised (and Visible in its working copy): the desktop's task list
+    // reaches it.
     whenTrayHostGoes(*icon, *windows_.find(window.window)->widget, [this, window] {
         LiveWindow* open = windows_.find(window.window);
-        FormDefinition* definition = store_.find(window.window);
-        if (!open || !definition || definition->visible) return;
-        definition->visible = true;
+        if (!open || open->definition.visible) return;
+        open->definition.visible = true;
         showMinimised(*open->widget);
     });
     // Where a StatusNotifier host draws the menu, it is exported.
     if (statusNotifierHostPresent()) {
-        const FormDefinition& definition = properties_.definitionOrFatal(window);
+        const FormDefinition& definition = windows_.find(window.window)->definition;
         auto* menu = new HostTrayMenu(
             *icon, [this, window] { trays_.raise(window, event::TrayContext); }, menuChoice(window));
         menu->fill(definition.menu, firstMenuTitle(definition.menu));
@@ -349,11 +348,6 @@ void QtToolkit::popupMenu(WindowRef window, UnitId menuTitle) {
     std::optional<UnitId> chosen;
     std::unique_ptr<QMenu> menu(buildPopupMenu(definition.menu, menuTitle, [&chosen](UnitId item) { chosen = item; }));
     if (!menu) fatalError("单元 " + hex(menuTitle) + " 不存在");
-    if (observers_.popup) {
-        QTimer::singleShot(0, menu.get(), [this, shown = menu.get()] {
-            if (observers_.popup) observers_.popup(*shown);
-        });
-    }
     {
         EventDispatch::NestedLoop nested(dispatch_);
         menu->exec(QCursor::pos() + QPoint(3, 3));

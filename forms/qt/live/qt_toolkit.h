@@ -8,7 +8,6 @@
 // out once the handler that asked has returned (or when a load starts);
 // widgets whose handlers are still on the stack are freed when those return.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,13 +22,13 @@
 #include "forms/qt/live/live_windows.h"
 #include "forms/qt/live/modal_stack.h"
 #include "forms/qt/live/request_queue.h"
+#include "forms/qt/live/window_definitions.h"
 #include "forms/qt/tray/tray_icons.h"
 #include "forms/qt/realise/unit_properties.h"
 #include "forms/qt/realise/window_builder.h"
 #include "forms/window_toolkit.h"
 
 class QEventLoop;
-class QMenu;
 class QString;
 
 namespace lanzhou::testsupport {
@@ -42,7 +41,7 @@ class QtToolkit final : public WindowToolkit {
 public:
     // `defaultIcon` (the bytes of an .ico file) is the icon of the windows
     // without one of their own and of message boxes.
-    QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon);
+    QtToolkit(const DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon);
     ~QtToolkit() override;
     QtToolkit(const QtToolkit&) = delete;
     QtToolkit& operator=(const QtToolkit&) = delete;
@@ -65,17 +64,12 @@ public:
     void minimiseWindow(WindowRef window) override;
 
 private:
-    // Tests watch the toolkit through it.
+    // Tests read the state of the owners below through it; what they watch
+    // happening (windows, boxes and menus shown) they see through Qt.
     friend class lanzhou::testsupport::ToolkitProbe;
 
-    // Called when a window has been shown for the first time, a message box
-    // has been shown, a pop-up menu is on screen; each before its loop runs.
-    struct Observers {
-        std::function<void(WindowRef)> windowShown;
-        std::function<void(const std::string& text)> messageBox;
-        std::function<void(QMenu&)> popup;
-    };
-
+    void scheduleRequests();
+    void followMenu(LiveWindow& live);
     LiveWindow& createWindow(WindowRef window);
     WindowSignals signalsOf(LiveWindow& live);
     MenuChoice menuChoice(WindowRef window);
@@ -86,6 +80,13 @@ private:
     void queueClick(WindowRef window, UnitId item);
     void carryOutPending(bool all);
     void destroyNow(WindowId window);
+    // The steps of destroyNow: the window out of the open ones, its tray icon
+    // gone and its widget hidden (nullptr when it is not open); its
+    // replacement opened where it stood; a modal load that waited on it
+    // returning.
+    std::unique_ptr<LiveWindow> takeDown(WindowId window);
+    void openReplacement(WindowRef next, ModalRun* waiting, bool startup);
+    void endModalRun(ModalRun& run);
     void destroyAll();
     void onTray(WindowRef window, int type);
     // Ties a new tray icon to its window: the window is shown minimised if it
@@ -93,9 +94,9 @@ private:
     // menu exported.
     void connectTrayIcon(WindowRef window);
 
-    DefinitionStore& store_;
-    QIcon defaultIcon_;
     LiveWindows windows_;
+    WindowDefinitions definitions_;
+    QIcon defaultIcon_;
     ModalStack modals_;
     RequestQueue requests_;
     TrayIcons trays_;
@@ -104,7 +105,6 @@ private:
     KeyRules keys_;
     InputGate gate_;
     QEventLoop* mainLoop_ = nullptr;
-    Observers observers_;
 };
 
 }  // namespace lanzhou::forms::qt

@@ -1,7 +1,6 @@
 #include "forms/qt/realise/control_kinds.h"
 
 #include <algorithm>
-#include <cassert>
 #include <iterator>
 #include <limits>
 
@@ -31,12 +30,6 @@ int intValue(const LiveControl& control, int number) {
 QString textValue(const LiveControl& control, int number) {
     auto it = control.values.find(number);
     return it == control.values.end() ? QString() : toQString(toText(it->second));
-}
-
-// A colour value: 0xRRGGBB, or invalid for the system's and for transparent.
-QColor colourOf(int value) {
-    if (value < 0) return {};
-    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
 void setColour(QWidget& widget, QPalette::ColorRole role, int value) {
@@ -239,7 +232,7 @@ void connectEditBox(LiveControl& control, const ControlSignals& wiring) {
 
 using Naming = AccessibleNaming;
 
-const ControlKindWidgets kinds[] = {
+constexpr ControlKindWidgets kinds[] = {
     {ControlKind::EditBox, create<EditBoxWidget>, applyEditBox, settleEditBox, liveEditText, connectEditBox,
      Naming::NeighbourCaption},
     {ControlKind::ShapeBox, create<ShapeBoxWidget>, applyShapeBox, settleShapeBox, writtenValue, connectNothing,
@@ -252,14 +245,14 @@ const ControlKindWidgets kinds[] = {
     {ControlKind::RadioBox, create<RadioBoxWidget>, applyRadioBox, settleRadioBox, liveRadioMark, connectRadioBox,
      Naming::OwnCaption},
 };
+static_assert(oneRowPerKind(kinds), "every control kind has one row");
 
 }  // namespace
 
+// The table has a row for each kind (checked above), so the search finds one.
 const ControlKindWidgets& kindWidgets(ControlKind kind) {
-    const auto* row = std::find_if(std::begin(kinds), std::end(kinds),
-                                   [kind](const ControlKindWidgets& widgets) { return widgets.kind == kind; });
-    assert(row != std::end(kinds) && "every control kind has a row");
-    return *row;
+    return *std::find_if(std::begin(kinds), std::end(kinds),
+                         [kind](const ControlKindWidgets& widgets) { return widgets.kind == kind; });
 }
 
 QWidget* createControlWidget(const ControlDef& definition, LiveControl& control, QWidget* parent) {

@@ -23,6 +23,11 @@ QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QColor colourOf(int value) {
+    if (value < 0) return {};
+    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
 namespace {
 
 std::string hexDigits(std::uint32_t value) {

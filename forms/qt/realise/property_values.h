@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include <QColor>
 #include <QString>
 
 #include "forms/identifiers.h"
@@ -16,6 +17,9 @@ bool toBool(const PropertyValue& value);
 int toInt(const PropertyValue& value);
 std::string toText(const PropertyValue& value);
 QString toQString(const std::string& text);
+// A colour value: 0xRRGGBB, or invalid for the system's (and transparent),
+// which are negative.
+QColor colourOf(int value);
 
 // An id as the fatal error reports it: 0x and eight hex digits.
 std::string hex(WindowId id);

@@ -1,6 +1,7 @@
 // Properties by number: the window's, the controls' and the menu items'.
-// Writes of Visible and Disabled and of menu items go into the definition
-// first (the working copy while the window is open), then to the live window.
+// Writes of Visible and Disabled and of menu items go into the window's
+// definition first (WindowDefinitions: the live window's working copy while it
+// is open), then to the live window.
 
 #include "forms/qt/realise/unit_properties.h"
 
@@ -13,11 +14,11 @@
 
 namespace lanzhou::forms::qt {
 
-UnitProperties::UnitProperties(DefinitionStore& store, LiveWindows& windows, Effects effects)
-    : store_(store), windows_(windows), effects_(std::move(effects)) {}
+UnitProperties::UnitProperties(WindowDefinitions& definitions, LiveWindows& windows, Effects effects)
+    : definitions_(definitions), windows_(windows), effects_(std::move(effects)) {}
 
-FormDefinition& UnitProperties::definitionOrFatal(WindowRef window) {
-    FormDefinition* definition = store_.find(window.window);
+const FormDefinition& UnitProperties::definitionOrFatal(WindowRef window) {
+    const FormDefinition* definition = definitions_.find(window.window);
     if (!definition || definition->unit != window.unit) fatalError("窗口 " + hex(window.window) + " 不存在");
     return *definition;
 }
@@ -58,7 +59,7 @@ void UnitProperties::write(WindowRef window, UnitId unit, int number, const Prop
 }
 
 PropertyValue UnitProperties::readWindow(WindowRef window, int number) {
-    FormDefinition& definition = definitionOrFatal(window);
+    const FormDefinition& definition = definitionOrFatal(window);
     LiveWindow* open = windows_.find(window.window);
     const QWidget* form = open ? open->widget.get() : nullptr;
     switch (number) {
@@ -79,13 +80,13 @@ PropertyValue UnitProperties::readWindow(WindowRef window, int number) {
 }
 
 void UnitProperties::writeWindow(WindowRef window, int number, const PropertyValue& value) {
-    FormDefinition& definition = definitionOrFatal(window);
+    definitionOrFatal(window);
     LiveWindow* open = windows_.find(window.window);
     switch (number) {
     case prop::Visible:
-        definition.visible = toBool(value);
+        definitions_.writable(window.window)->visible = toBool(value);
         if (open) {
-            if (definition.visible) {
+            if (open->definition.visible) {
                 effects_.show(*open);
             } else {
                 open->widget->hide();
@@ -93,7 +94,7 @@ void UnitProperties::writeWindow(WindowRef window, int number, const PropertyVal
         }
         return;
     case prop::Disabled:
-        definition.disabled = toBool(value);  // the input filter reads it
+        definitions_.writable(window.window)->disabled = toBool(value);  // the input filter reads it
         return;
     case prop::Left:
     case prop::Top:
@@ -132,7 +133,7 @@ LiveControl& UnitProperties::kindPropertyOwner(WindowRef window, const ControlDe
 }
 
 PropertyValue UnitProperties::readControl(WindowRef window, UnitId unit, int number) {
-    const ControlDef* definition = store_.findControl(window.window, unit);
+    const ControlDef* definition = findControl(definitionOrFatal(window), unit);
     if (!definition) fatalError("单元 " + hex(unit) + " 不存在");
     LiveWindow* open = windows_.find(window.window);
     if (number >= 8) return readKindProperty(kindPropertyOwner(window, *definition, number), number);
@@ -164,7 +165,7 @@ PropertyValue UnitProperties::readControl(WindowRef window, UnitId unit, int num
 }
 
 void UnitProperties::writeControl(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
-    ControlDef* definition = store_.findControl(window.window, unit);
+    const ControlDef* definition = findControl(definitionOrFatal(window), unit);
     if (!definition) fatalError("单元 " + hex(unit) + " 不存在");
     LiveWindow* open = windows_.find(window.window);
     if (number >= 8) {
@@ -172,8 +173,11 @@ void UnitProperties::writeControl(WindowRef window, UnitId unit, int number, con
         if (kindFacts(definition->kind).namesNeighbour) effects_.captionChanged(*windows_.find(window.window));
         return;
     }
-    if (number == prop::Visible) definition->visible = toBool(value);
-    if (number == prop::Disabled) definition->disabled = toBool(value);
+    if (number == prop::Visible || number == prop::Disabled) {
+        ControlDef& written = *findControl(*definitions_.writable(window.window), unit);
+        (number == prop::Visible ? written.visible : written.disabled) = toBool(value);
+        definition = &written;
+    }
     if (!open) return;  // other common properties change only a live control
     LiveControl& control = open->controls.at(unit);
     QWidget& widget = *control.widget;
@@ -193,7 +197,7 @@ void UnitProperties::writeControl(WindowRef window, UnitId unit, int number, con
 }
 
 PropertyValue UnitProperties::readMenu(WindowRef window, UnitId unit, int number) {
-    const MenuItemDef* item = store_.findMenuItem(window.window, unit);
+    const MenuItemDef* item = findMenuItem(definitionOrFatal(window), unit);
     if (!item) fatalError("单元 " + hex(unit) + " 不存在");
     switch (number) {
     case menu::Caption: return item->caption;
@@ -206,8 +210,8 @@ PropertyValue UnitProperties::readMenu(WindowRef window, UnitId unit, int number
 }
 
 void UnitProperties::writeMenu(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
-    MenuItemDef* item = store_.findMenuItem(window.window, unit);
-    if (!item) fatalError("单元 " + hex(unit) + " 不存在");
+    if (!findMenuItem(definitionOrFatal(window), unit)) fatalError("单元 " + hex(unit) + " 不存在");
+    MenuItemDef* item = findMenuItem(*definitions_.writable(window.window), unit);
     switch (number) {
     case menu::Caption: item->caption = toText(value); break;
     case menu::Checked: item->checked = toBool(value); break;

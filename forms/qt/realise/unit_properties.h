@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "forms/definition_store.h"
 #include "forms/qt/live/live_windows.h"
+#include "forms/qt/live/window_definitions.h"
 
 namespace lanzhou::forms::qt {
 
@@ -19,13 +19,14 @@ public:
         std::function<void(LiveWindow&)> captionChanged;  // a caption that may name an edit box changed
     };
 
-    UnitProperties(DefinitionStore& store, LiveWindows& windows, Effects effects);
+    UnitProperties(WindowDefinitions& definitions, LiveWindows& windows, Effects effects);
 
     PropertyValue read(WindowRef window, UnitId unit, int number);
     void write(WindowRef window, UnitId unit, int number, const PropertyValue& value);
 
-    // The window's definition, or the fatal error when there is none.
-    FormDefinition& definitionOrFatal(WindowRef window);
+    // The window's definition as it stands now, or the fatal error when
+    // there is none.
+    const FormDefinition& definitionOrFatal(WindowRef window);
     // The open window, or the fatal error naming the unit and property.
     LiveWindow& liveOrFatal(WindowRef window, UnitId unit, int number);
 
@@ -40,7 +41,7 @@ private:
     PropertyValue readMenu(WindowRef window, UnitId unit, int number);
     void writeMenu(WindowRef window, UnitId unit, int number, const PropertyValue& value);
 
-    DefinitionStore& store_;
+    WindowDefinitions& definitions_;
     LiveWindows& windows_;
     Effects effects_;
 };

@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "forms/qt/access/accessible_names.h"
 #include "forms/qt/realise/control_widgets.h"
@@ -62,8 +61,7 @@ void WindowBuilder::createFrame() {
     form.setWindowIcon(definition_.icon.empty() ? defaultIcon_ : windowIconFromIco(definition_.icon));
     if (definition_.backColour >= 0) {
         QPalette colours = form.palette();
-        const int c = definition_.backColour;
-        colours.setColor(QPalette::Window, QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+        colours.setColor(QPalette::Window, colourOf(definition_.backColour));
         form.setPalette(colours);
         form.setAutoFillBackground(true);
     }
@@ -78,9 +76,7 @@ void WindowBuilder::placeFrame() {
     if (definition_.position == 0) {
         form.move(definition_.left, definition_.top);
     } else {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        form.move(screen.x() + (screen.width() - definition_.width) / 2,
-                  screen.y() + (screen.height() - definition_.height) / 2);
+        moveCentred(form, QSize(definition_.width, definition_.height));
     }
     if (definition_.position == 2) form.setWindowState(Qt::WindowMinimized);
     if (definition_.position == 3) form.setWindowState(Qt::WindowMaximized);

@@ -51,8 +51,9 @@ private:
 // built again at once.
 void completeMenuBar(LiveWindow& live, const FormDefinition& definition, const MenuChoice& chosen);
 
-// Replaces the window's menu bar by one that shows the stored menu items;
-// nothing before completeMenuBar, which builds it from them anyway.
+// Replaces the window's menu bar by one that shows the items of `definition`
+// (the window's working copy) as they are now; nothing before completeMenuBar,
+// which builds it from them anyway.
 void rebuildMenuBar(LiveWindow& live, const FormDefinition& definition, const MenuChoice& chosen);
 
 }  // namespace lanzhou::forms::qt

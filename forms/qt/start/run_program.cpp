@@ -180,7 +180,7 @@ public:
 
 }  // namespace
 
-int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup,
+int runProgram(int argc, char** argv, const DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup,
                std::string_view defaultIcon) {
     std::string problem;
     if (!displayUsable(problem)) {

@@ -23,7 +23,7 @@ bool displayUsable(std::string& problem);
 // line on stderr when no display can be opened. A start-up window that
 // cannot be created is the fatal toolkit error (exit code 255 as well).
 // `defaultIcon` is the toolkit's icon for windows without one of their own.
-int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup,
+int runProgram(int argc, char** argv, const DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup,
                std::string_view defaultIcon);
 
 }  // namespace lanzhou::forms::qt

@@ -85,8 +85,20 @@ TEST_F(KeyRulesTest, EscClosesTheWindowWithoutKeyDown) {
     EXPECT_TRUE(keys.empty());
 }
 
-TEST_F(KeyRulesTest, EscIsAnOrdinaryKeyWhenTheWindowDoesNotCloseOnIt) {
-    store().find(panel::window.window)->escCloses = false;
+// The panel defined without EscCloses.
+class EscKeptTest : public KeyRulesTest {
+protected:
+    DefinitionStore makeStore() override {
+        const DefinitionStore fixtures = fixtureStore();
+        std::vector<FormDefinition> windows = fixtures.windows();
+        for (FormDefinition& window : windows) {
+            if (window.id == panel::window.window) window.escCloses = false;
+        }
+        return DefinitionStore(std::move(windows));
+    }
+};
+
+TEST_F(EscKeptTest, EscIsAnOrdinaryKeyWhenTheWindowDoesNotCloseOnIt) {
     toolkit().loadStartupWindow(panel::window);
     pressKey(panel::window, panel::plain, Qt::Key_Escape);
     processEvents();

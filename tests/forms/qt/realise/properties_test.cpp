@@ -139,12 +139,35 @@ TEST_F(PropertiesTest, WritesOfVisibleAndDisabledGoIntoTheWorkingCopy) {
     toolkit().loadStartupWindow(panel::window);
     writeBool(toolkit(), panel::window, panel::compute, prop::Disabled, true);
     writeBool(toolkit(), panel::window, panel::digits, prop::Visible, false);
-    EXPECT_TRUE(store().findControl(panel::window.window, panel::compute)->disabled);
-    EXPECT_FALSE(store().findControl(panel::window.window, panel::digits)->visible);
+    // The working copy holds them; the store keeps the definitions as built.
+    EXPECT_TRUE(readBool(toolkit(), panel::window, panel::compute, prop::Disabled));
+    EXPECT_FALSE(store().findControl(panel::window.window, panel::compute)->disabled);
+    EXPECT_TRUE(store().findControl(panel::window.window, panel::digits)->visible);
     EXPECT_FALSE(widget(panel::window, panel::compute)->isEnabled());
     EXPECT_TRUE(widget(panel::window, panel::digits)->isHidden());
     writeBool(toolkit(), panel::window, panel::digits, prop::Visible, true);
     EXPECT_FALSE(widget(panel::window, panel::digits)->isHidden());
+}
+
+// A window's definition changes only while it is closed: the next load starts
+// from what was written then, and what is written while it is open goes with it.
+TEST_F(PropertiesTest, WritesToAClosedWindowLastIntoItsNextLoads) {
+    writeBool(toolkit(), hub::window, hub::topLeft, prop::Disabled, true);
+    writeBool(toolkit(), hub::window, hub::menuShow, menu::Visible, false);
+    EXPECT_TRUE(readBool(toolkit(), hub::window, hub::topLeft, prop::Disabled));
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE("load " + std::to_string(load));
+        toolkit().loadStartupWindow(hub::window);
+        EXPECT_FALSE(widget(hub::window, hub::topLeft)->isEnabled());
+        EXPECT_FALSE(readBool(toolkit(), hub::window, hub::menuShow, menu::Visible));
+        writeBool(toolkit(), hub::window, hub::topLeft, prop::Disabled, false);
+        writeBool(toolkit(), hub::window, hub::menuShow, menu::Visible, true);
+        EXPECT_TRUE(widget(hub::window, hub::topLeft)->isEnabled());
+        toolkit().destroyWindow(hub::window);
+        processEvents();
+        ASSERT_FALSE(probe().isOpen(hub::window));
+    }
+    EXPECT_EQ(*store().find(hub::window.window), hubDefinition());
 }
 
 TEST_F(PropertiesTest, MenuItemWritesRebuildTheMenuBarAndAreDroppedOnDestruction) {
