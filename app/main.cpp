@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/program_options.h"
 #include "app/shell_handlers.h"
 #include "app/standard_streams.h"
 #include "figures/windows/figure_windows.h"
@@ -20,6 +21,11 @@
 int main(int argc, char** argv) {
     using namespace lanzhou;
     app::openClosedStandardStreams();
+    // Answered without a display, as a command-line program would.
+    if (const auto answer = app::optionAnswer(argc, argv)) {
+        std::fwrite(answer->data(), 1, answer->size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     forms::DefinitionStore store = forms::definitions::programWindows();
     // The calculators' results depend on this setting of the floating-point unit.
     numeric::resetFloatingPointUnit();
@@ -38,5 +44,6 @@ int main(int argc, char** argv) {
     }
 #endif
 
-    return forms::qt::runProgram(argc, argv, store, registry, forms::units::MainWindow::window, forms::programIcon());
+    return forms::qt::runProgram(argc, argv, store, registry, forms::units::MainWindow::window, forms::programIcon(),
+                               LANZHOU_DESKTOP_ID);
 }

@@ -63,7 +63,7 @@ for size in 16 22 24 32 48 64 128 256; do
         fail "${size}x${size}/apps/lanzhou-math.png is $(file -b "$icon")"
 done
 [ -f "$root/share/icons/hicolor/scalable/apps/lanzhou-math.svg" ] || fail "no scalable icon"
-for path in share/doc/lanzhou-math/copyright share/doc/lanzhou-math/changelog.Debian.gz \
+for path in share/doc/lanzhou-math/copyright share/doc/lanzhou-math/changelog.gz share/doc/lanzhou-math/NEWS.gz \
     share/man/man1/lanzhou-math.1.gz share/man/man1/lanzhou-math-cli.1.gz \
     share/bash-completion/completions/lanzhou-math-cli; do
     [ -f "$root/$path" ] || fail "no $path"

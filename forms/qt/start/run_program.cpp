@@ -14,8 +14,11 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QByteArray>
 #include <QLibraryInfo>
+#include <QString>
 #include <QtGlobal>
 
 #include "forms/qt/live/qt_toolkit.h"
@@ -177,7 +180,7 @@ public:
 }  // namespace
 
 int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup,
-               std::string_view defaultIcon) {
+               std::string_view defaultIcon, std::string_view desktopId) {
     std::string problem;
     if (!displayUsable(problem)) {
         std::fprintf(stderr, "lanzhou-math: %s\n", problem.c_str());
@@ -186,8 +189,18 @@ int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& h
     // The program takes no command line, so Qt is given none: its own options
     // (-stylesheet FILE, -platform, -style, -reverse, ...) would act otherwise.
     static char fallbackName[] = "lanzhou-math";
+    static char nameOption[] = "-name";
+    // xcb takes WM_CLASS's instance half from -name, its class half from the
+    // application's name; Wayland's app_id is the desktop file's name.
+    std::string instanceName(desktopId);
     int qtArgc = 1;
-    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nameOption, instanceName.data(), nullptr};
+    if (!desktopId.empty()) {
+        qtArgc = 3;
+        const QString id = QString::fromUtf8(desktopId.data(), static_cast<qsizetype>(desktopId.size()));
+        QCoreApplication::setApplicationName(id);
+        QGuiApplication::setDesktopFileName(id);
+    }
     SessionEnvironment session;
     std::optional<StartupMessages> startupMessages(std::in_place, session);
     QApplication application(qtArgc, qtArgv);
