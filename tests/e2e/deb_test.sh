@@ -14,22 +14,9 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 package_dir=$1 version=$2 desktop_id=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/lanzhou-deb.XXXXXX")
-root=$work/root
-mounted=()
 cleanup() {
     session_stop
-    local point
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount -l "${mounted[i]}" 2>/dev/null
-    done
-    # Never remove a copy through which the host's own folders are still seen.
-    for point in "${mounted[@]}"; do
-        if mountpoint -q "$point"; then
-            echo "left $work in place: $point is still mounted" >&2
-            return
-        fi
-    done
-    rm -rf "$work"
+    clean_root_release && rm -rf "$work"
 }
 source "$here/session.sh"
 source "$here/../packaging/debian_root.sh"
@@ -68,27 +55,10 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
 fi
 
-cached=$(debian_root_path) || fail "cannot make the minimal Debian system"
 start=$SECONDS
-cp -a "$cached" "$root" || fail "cannot copy $cached"
-echo "copied the minimal system in $((SECONDS - start)) s"
-
-# mount_in SOURCE PATH [OPTIONS...]: SOURCE seen at PATH inside the copy.
-mount_in() {
-    local source=$1 point=$root$2
-    shift 2
-    mkdir -p "$point" && mount "$@" "$source" "$point" || fail "cannot mount $source at $point"
-    mounted+=("$point")
-}
-mount_in proc /proc -t proc
-mount_in /dev /dev --bind
-# The downloaded packages are kept between runs beside the cached system.
-mkdir -p "$DEBIAN_ROOT_CACHE/archives/partial"
-mount_in "$DEBIAN_ROOT_CACHE/archives" /var/cache/apt/archives --bind
-# No service of a dependency may start inside the copy.
-printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d" && chmod 755 "$root/usr/sbin/policy-rc.d"
-
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+clean_root_copy "$work/root" || fail "cannot make a fresh minimal Debian system"
+root=$CLEAN_ROOT
+echo "a fresh minimal system in $((SECONDS - start)) s"
 
 # What the system holds, its package database and caches aside.
 listing() {
@@ -99,26 +69,26 @@ listing >"$work/before"
 
 cp "$deb" "$root/tmp/" || fail "cannot copy the package into the system"
 apt_install() {
-    in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "/tmp/$(basename "$deb")" \
+    clean_root_run apt-get install -y --no-install-recommends "/tmp/$(basename "$deb")" \
         >"$work/install.log" 2>&1
 }
 start=$SECONDS
 if ! apt_install; then
     # The cached lists may name packages the mirror has replaced since.
-    in_root apt-get update -qq >>"$work/install.log" 2>&1
+    clean_root_run apt-get update -qq >>"$work/install.log" 2>&1
     apt_install || { cat "$work/install.log"; fail "apt-get install of the package failed on the clean system"; }
 fi
 echo "installed with $(grep -c '^Setting up ' "$work/install.log") packages in $((SECONDS - start)) s"
 
-[ "$(in_root lanzhou-math-cli sum 1 100 100)" = 5050 ] || fail "lanzhou-math-cli does not compute on the clean system"
-in_root lanzhou-math --version >"$work/version.txt" 2>&1 || { cat "$work/version.txt"; fail "lanzhou-math --version fails with no display"; }
+[ "$(clean_root_run lanzhou-math-cli sum 1 100 100)" = 5050 ] || fail "lanzhou-math-cli does not compute on the clean system"
+clean_root_run lanzhou-math --version >"$work/version.txt" 2>&1 || { cat "$work/version.txt"; fail "lanzhou-math --version fails with no display"; }
 grep -q "^lanzhou-math (岚舟数学工具集) ${version%%-*}$" "$work/version.txt" || fail "lanzhou-math --version says: $(cat "$work/version.txt")"
 
 # The GUI on this test's desktop: the X socket and the session's folder are
 # seen inside the copy at the same places.
 session_start || exit 1
-mount_in /tmp/.X11-unix /tmp/.X11-unix --bind
-mount_in "$SESSION_DIR" "$SESSION_DIR" --bind
+clean_root_mount /tmp/.X11-unix /tmp/.X11-unix --bind || exit 1
+clean_root_mount "$SESSION_DIR" "$SESSION_DIR" --bind || exit 1
 cat >"$work/program" <<PROGRAM
 #!/bin/sh
 exec chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SESSION_DIR/runtime" \
@@ -135,11 +105,11 @@ umount "$root$SESSION_DIR" "$root/tmp/.X11-unix" || fail "cannot unmount the des
 session_stop
 
 start=$SECONDS
-in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y --autoremove lanzhou-math >"$work/purge.log" 2>&1 ||
+clean_root_run apt-get purge -y --autoremove lanzhou-math >"$work/purge.log" 2>&1 ||
     { cat "$work/purge.log"; fail "apt-get purge failed"; }
 rm -f "$root/tmp/$(basename "$deb")"
 echo "purged in $((SECONDS - start)) s"
-status=$(in_root dpkg-query -W -f='${Status}' lanzhou-math 2>/dev/null)
+status=$(clean_root_run dpkg-query -W -f='${Status}' lanzhou-math 2>/dev/null)
 [ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] || fail "after purging, dpkg says: $status"
 listing >"$work/after"
 leftovers=$(comm -13 "$work/before" "$work/after")

@@ -46,3 +46,58 @@ debian_root_path() {
     fi
     echo "$root"
 }
+
+# A fresh copy of the cached root for one test:
+#   clean_root_copy DIR           copies the cached root to DIR (made first if
+#                                 need be) with /proc and /dev mounted and the
+#                                 shared download cache in its apt archives;
+#                                 no service may start in it
+#   clean_root_mount SOURCE PATH [MOUNT_OPTIONS...]
+#                                 SOURCE seen at PATH inside the copy
+#   clean_root_run COMMAND...     COMMAND inside the copy, in a clean environment
+#   clean_root_release            unmounts everything and removes the copy;
+#                                 leaves it (and says so) if anything stays mounted
+CLEAN_ROOT=
+CLEAN_ROOT_MOUNTS=()
+
+clean_root_copy() {
+    local cached
+    cached=$(debian_root_path) || return 1
+    CLEAN_ROOT=$1
+    cp -a "$cached" "$CLEAN_ROOT" || { echo "cannot copy $cached" >&2; return 1; }
+    clean_root_mount proc /proc -t proc || return 1
+    clean_root_mount /dev /dev --bind || return 1
+    mkdir -p "$DEBIAN_ROOT_CACHE/archives/partial"
+    clean_root_mount "$DEBIAN_ROOT_CACHE/archives" /var/cache/apt/archives --bind || return 1
+    printf '#!/bin/sh\nexit 101\n' >"$CLEAN_ROOT/usr/sbin/policy-rc.d" && chmod 755 "$CLEAN_ROOT/usr/sbin/policy-rc.d"
+}
+
+clean_root_mount() {
+    local source=$1 point=$CLEAN_ROOT$2
+    shift 2
+    mkdir -p "$point" && mount "$@" "$source" "$point" || { echo "cannot mount $source at $point" >&2; return 1; }
+    CLEAN_ROOT_MOUNTS+=("$point")
+}
+
+clean_root_run() {
+    chroot "$CLEAN_ROOT" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+clean_root_release() {
+    [ -n "$CLEAN_ROOT" ] || return 0
+    local i point
+    for ((i = ${#CLEAN_ROOT_MOUNTS[@]} - 1; i >= 0; i--)); do
+        mountpoint -q "${CLEAN_ROOT_MOUNTS[i]}" && umount -l "${CLEAN_ROOT_MOUNTS[i]}"
+    done
+    # Never remove a copy through which the host's own folders are still seen.
+    for point in "${CLEAN_ROOT_MOUNTS[@]}"; do
+        if mountpoint -q "$point"; then
+            echo "left $CLEAN_ROOT in place: $point is still mounted" >&2
+            return 1
+        fi
+    done
+    rm -rf "$CLEAN_ROOT"
+    CLEAN_ROOT=
+    CLEAN_ROOT_MOUNTS=()
+}
