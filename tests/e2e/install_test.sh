@@ -41,7 +41,7 @@ for program in lanzhou-math lanzhou-math-cli; do
 done
 [ "$("$root/bin/lanzhou-math-cli" sum 1 100 100)" = 5050 ] || fail "the installed lanzhou-math-cli does not compute"
 for program in lanzhou-math lanzhou-math-cli; do
-    ! readelf -S "$root/bin/$program" | grep -q '\.comment' || fail "bin/$program keeps its .comment section"
+    ! grep -q '\.comment' < <(readelf -S "$root/bin/$program") || fail "bin/$program keeps its .comment section"
 done
 # Answered with no display at all, as a command-line program would.
 for option in --version --help; do

@@ -37,12 +37,12 @@ dpkg-deb -x "$dbgsym" "$work/dbgsym"
 for program in lanzhou-math lanzhou-math-cli; do
     binary=$work/root/usr/bin/$program
     [ -x "$binary" ] || fail "the package lacks /usr/bin/$program"
-    ! readelf -S "$binary" | grep -q -E '\.comment|\.debug_info' || fail "$program keeps .comment or debug info"
+    ! grep -q -E '\.comment|\.debug_info' < <(readelf -S "$binary") || fail "$program keeps .comment or debug info"
     id=$(readelf -n "$binary" 2>/dev/null | sed -n 's/.*Build ID: *//p')
     [ -n "$id" ] || fail "$program has no build id"
     debug=$work/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
     [ -f "$debug" ] || fail "the -dbgsym package lacks $program's debug info (.build-id/${id:0:2}/${id:2}.debug)"
-    readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "$debug holds no DWARF"
+    grep -q '\.debug_info' < <(readelf -S "$debug" 2>/dev/null) || fail "$debug holds no DWARF"
     # The debug info describes the program's own entry, by its source's
     # name relative to the sources (no build path).
     # (grep -q reads a process substitution: fed by a pipe, readelf would die

@@ -47,7 +47,7 @@ Depends:
  time,
 CONTROL
 setup() { clean_root_run bash -c 'source /src/scripts/setup.sh && "$@"' setup "$@"; }
-installed() { clean_root_run dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+installed() { [ "$(clean_root_run dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
 
 listed=$(setup setup_package_list build) || fail "setup_package_list failed: $listed"
 echo "$listed"
@@ -75,9 +75,11 @@ rm "$root/usr/local/bin/apt-get"
 
 manual_before=$(clean_root_run apt-mark showmanual | sort)
 out=$(setup setup_packages build test 2>&1) || fail "setup_packages failed: $out"
+# (Read whole first: grep -q on a pipe would end apt-mark early, and pipefail fail it.)
+automatic=$(clean_root_run apt-mark showauto)
 for package in hello tree time; do
     installed "$package" || fail "setup_packages did not install $package"
-    clean_root_run apt-mark showauto | grep -qx "$package" || fail "$package is not marked automatic"
+    grep -qx "$package" <<<"$automatic" || fail "$package is not marked automatic"
 done
 [ "$(clean_root_run apt-mark showmanual | sort)" = "$manual_before" ] || fail "setup_packages marked packages as manual"
 [ -z "$(clean_root_run dpkg --print-foreign-architectures)" ] || fail "setup_packages added an architecture"
