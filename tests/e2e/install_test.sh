@@ -93,8 +93,10 @@ source "$here/drive.sh"
 app_start
 main=$(open_window "^$MAIN_TITLE\$") || exit 1
 wm_class=$(xprop -id "$main" WM_CLASS)
-[ "$wm_class" = "WM_CLASS(STRING) = \"$appstream_id\", \"$appstream_id\"" ] ||
-    fail "the main window's $wm_class is not the desktop entry's id $appstream_id"
+# The instance half is the entry's id (as StartupWMClass says); the class half
+# stays the program's name, which AT-SPI also gives screen readers.
+[ "$wm_class" = "WM_CLASS(STRING) = \"$appstream_id\", \"lanzhou-math\"" ] ||
+    fail "the main window's $wm_class does not name the desktop entry's id $appstream_id"
 wait_tray_icon >/dev/null || exit 1
 keys Escape
 app_wait_exit

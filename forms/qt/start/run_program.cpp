@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QByteArray>
 #include <QLibraryInfo>
@@ -190,16 +189,17 @@ int runProgram(int argc, char** argv, DefinitionStore& store, HandlerRegistry& h
     // (-stylesheet FILE, -platform, -style, -reverse, ...) would act otherwise.
     static char fallbackName[] = "lanzhou-math";
     static char nameOption[] = "-name";
-    // xcb takes WM_CLASS's instance half from -name, its class half from the
-    // application's name; Wayland's app_id is the desktop file's name.
+    // xcb takes WM_CLASS's instance half from -name, which desktops match to
+    // the entry by its id; Wayland's app_id is the desktop file's name. The
+    // application's name (WM_CLASS's class half) stays the program's: it is
+    // also the name AT-SPI gives screen readers.
     std::string instanceName(desktopId);
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nameOption, instanceName.data(), nullptr};
     if (!desktopId.empty()) {
         qtArgc = 3;
-        const QString id = QString::fromUtf8(desktopId.data(), static_cast<qsizetype>(desktopId.size()));
-        QCoreApplication::setApplicationName(id);
-        QGuiApplication::setDesktopFileName(id);
+        QGuiApplication::setDesktopFileName(
+            QString::fromUtf8(desktopId.data(), static_cast<qsizetype>(desktopId.size())));
     }
     SessionEnvironment session;
     std::optional<StartupMessages> startupMessages(std::in_place, session);
