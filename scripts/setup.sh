@@ -8,10 +8,10 @@
 #                                scripts/ci-tools.control
 #   setup_package_list GROUP...  print the packages that would be installed
 #                                and the download size, installing nothing
-#   setup_architectures GROUP... add the foreign architectures ("pkg:arm64") those groups name
 #   setup_build DIR [ARGS...]    configure and build into DIR
 # The host is changed as little as can be: only missing packages are added,
-# never one that would upgrade or remove an installed package; the list and
+# never one that would upgrade or remove an installed package, and no
+# architecture is added; the list and
 # the download size are printed first; and what was added is marked as
 # automatically installed, so that `apt autoremove` takes it off again.
 set -euo pipefail
@@ -88,7 +88,6 @@ setup_package_list() {
 }
 
 setup_packages() {
-    setup_architectures "$@"
     local plan changed new
     # The package lists are refreshed only when something is missing (or
     # cannot be found in lists that may be old).
@@ -118,25 +117,6 @@ setup_packages() {
     # shellcheck disable=SC2086
     as_root apt-mark auto $new >/dev/null
     echo "Marked as automatically installed: $(wc -w <<<"$new") packages; 'apt autoremove' takes them off again."
-}
-
-# Multiarch: a package named as "name:arch" needs dpkg to know arch. Adds the
-# architectures that are missing and refreshes the package lists once; says
-# nothing when all are known.
-setup_architectures() {
-    local wanted=() arch relations
-    relations=$(group_relations "$@") || return 1
-    while IFS= read -r arch; do
-        [ -z "$arch" ] && continue
-        [ "$arch" = "$(dpkg --print-architecture)" ] && continue
-        dpkg --print-foreign-architectures | grep -qx "$arch" || wanted+=("$arch")
-    done < <(tr ',|' '\n\n' <<<"$relations" | sed -n 's/^ *[^ :(]*:\([a-z0-9]*\).*/\1/p' | sort -u)
-    [ ${#wanted[@]} -eq 0 ] && return 0
-    echo "Adding Debian architectures: ${wanted[*]}"
-    for arch in "${wanted[@]}"; do
-        as_root dpkg --add-architecture "$arch"
-    done
-    as_root apt-get update -qq
 }
 
 setup_build() {
