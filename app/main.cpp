@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program_handlers.h"
+#include "app/program_options.h"
 #include "forms/definition_store.h"
 #include "forms/definitions/program_windows.h"
 #include "forms/handler_registry.h"
@@ -17,6 +18,11 @@
 int main(int argc, char** argv) {
     using namespace lanzhou;
     process::openClosedStandardStreams();
+    // Answered without a display, as a command-line program would.
+    if (const auto answer = app::optionAnswer(argc, argv)) {
+        std::fwrite(answer->data(), 1, answer->size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     const forms::DefinitionStore store = forms::definitions::programWindows();
     // The calculators' results depend on this setting of the floating-point unit.
     numeric::resetFloatingPointUnit();
@@ -29,5 +35,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lanzhou-math: no handler registered for %s\n", id.c_str());
     }
 
-    return forms::qt::runProgram(argc, argv, store, registry, forms::units::MainWindow::window, forms::programIcon());
+    return forms::qt::runProgram(argc, argv, store, registry, forms::units::MainWindow::window, forms::programIcon(),
+                               LANZHOU_DESKTOP_ID);
 }

@@ -12,3 +12,8 @@ option(LANZHOU_BUILD_TESTS "Build the tests" ON)
 option(LANZHOU_BUILD_BENCH "Build the benchmarks" ON)
 set(LANZHOU_GTEST_SOURCE_DIR "" CACHE PATH
     "GoogleTest's source tree, built with the project where the target has no GoogleTest package")
+# AppStream wants the id in lowercase; the desktop entry is named after it,
+# and the program's windows carry it as their Wayland app_id and X11 WM_CLASS.
+set(LANZHOU_APPSTREAM_ID "com.example.lanzhoumath" CACHE STRING
+    "AppStream component id, a reverse domain name of the maker's in lowercase")
+string(TOLOWER "${LANZHOU_APPSTREAM_ID}" LANZHOU_DESKTOP_ID)

@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
-# CPack's .deb: its control fields, its contents, dependencies that cover
-# every shared library its programs load; then, as root, it is installed, the
-# installed program starts on a private desktop and shows MainWindow, and the
-# package is purged again.
-#   deb_test.sh BUILD_DIR VERSION DESKTOP_ID
-# Exits 77 (skipped) for the install part when not root or when lanzhou-math
-# is installed already (a package this test did not install is left alone).
+# The .deb dpkg-buildpackage made, first read here (its control fields, its
+# contents, dependencies that cover every shared library its programs load),
+# then installed on a clean system: a fresh copy of a minimal Debian 12
+# (tests/packaging/debian_root.sh, made once and cached outside the checkout)
+# installs it with its Depends from the archive, runs the command-line
+# program and the --version of the GUI one with no display, starts the GUI on
+# this test's private desktop and sees MainWindow, and purges it again (with
+# the dependencies it brought), after which no file it added is left. The
+# machine running the test never gets the package.
+#   deb_test.sh PACKAGE_DIR VERSION DESKTOP_ID
+# Exits 77 (skipped) for the clean-system part when not root (chroot needs it).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-build=$1 version=$2 desktop_id=$3
+package_dir=$1 version=$2 desktop_id=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/lanzhou-deb.XXXXXX")
-installed_by_me=
 cleanup() {
     session_stop
-    if [ -n "$installed_by_me" ]; then
-        dpkg_when_free "$work/purge.log" --purge lanzhou-math || cat "$work/purge.log" >&2
-    fi
-    rm -rf "$work"
+    clean_root_release && rm -rf "$work"
 }
 source "$here/session.sh"
+source "$here/../packaging/debian_root.sh"
 trap cleanup EXIT
 trap 'exit 143' TERM INT HUP
 
@@ -27,21 +28,8 @@ fail() {
     exit 1
 }
 
-# dpkg with its output in LOG; while another dpkg or apt run holds the lock
-# (a package being installed on the same machine) it is tried again, for a
-# minute at most.
-dpkg_when_free() {
-    local log=$1 tries=0
-    shift
-    until dpkg "$@" >"$log" 2>&1; do
-        grep -q 'locked by another process' "$log" && [ $((tries += 1)) -le 30 ] || return 1
-        sleep 2
-    done
-}
-
-"${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
-deb=$(ls "$work"/out/*.deb 2>/dev/null)
-[ "$(wc -w <<<"$deb")" -eq 1 ] || fail "expected one .deb, found: $deb"
+deb=$(ls "$package_dir"/lanzhou-math_*.deb 2>/dev/null)
+[ "$(wc -w <<<"$deb")" -eq 1 ] || fail "expected one lanzhou-math .deb in $package_dir, found: $deb"
 [ "$(basename "$deb")" = "lanzhou-math_${version}_$(dpkg --print-architecture).deb" ] || fail "unexpected file name $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -62,52 +50,68 @@ for path in ./usr/bin/lanzhou-math ./usr/bin/lanzhou-math-cli ./usr/share/applic
 done
 grep -q '^./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$contents" || fail "the package lacks the metainfo"
 
-# The package that installed a file; with merged /usr a file may be known
-# under /lib or /usr/lib, as the link or the file it points to.
-package_of() {
-    local candidate
-    for candidate in "$1" "$(readlink -f "$1")" "/usr$1" "${1#/usr}"; do
-        dpkg -S "$candidate" 2>/dev/null | head -n1 | cut -d: -f1 | grep . && return 0
-    done
-    return 1
-}
-
-# On a clean system only what Depends names is there: every library the
-# programs need must come from one of those packages.
-dpkg-deb -x "$deb" "$work/root"
-for program in lanzhou-math lanzhou-math-cli; do
-    for library in $(readelf -d "$work/root/usr/bin/$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
-        path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64/ {print $NF; exit}')
-        [ -n "$path" ] || fail "$program needs $library, which is not installed here"
-        owner=$(package_of "$path")
-        grep -q -x -F "$owner" <<<"$depends_names" ||
-            fail "$program needs $library from $owner, which Depends does not name"
-    done
-done
-
 if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: installing the package needs root"
+    echo "SKIP: the clean-system install needs root (chroot)"
     exit 77
 fi
-if dpkg-query -W -f='${Status}' lanzhou-math 2>/dev/null | grep -q 'install ok installed'; then
-    echo "SKIP: lanzhou-math is installed already; not replacing it"
-    exit 77
-fi
-installed_by_me=yes
-dpkg_when_free "$work/install.log" -i "$deb" || { cat "$work/install.log"; fail "dpkg -i failed"; }
-[ -x /usr/bin/lanzhou-math ] || fail "/usr/bin/lanzhou-math missing after installing"
 
+start=$SECONDS
+clean_root_copy "$work/root" || fail "cannot make a fresh minimal Debian system"
+root=$CLEAN_ROOT
+echo "a fresh minimal system in $((SECONDS - start)) s"
+
+# What the system holds, its package database and caches aside.
+listing() {
+    (cd "$root" && find . -xdev \( -path ./proc -o -path ./dev -o -path ./tmp -o -path ./run -o -path ./var/lib/dpkg \
+        -o -path ./var/lib/apt -o -path ./var/cache -o -path ./var/log \) -prune -o -print | sort)
+}
+listing >"$work/before"
+
+cp "$deb" "$root/tmp/" || fail "cannot copy the package into the system"
+apt_install() {
+    clean_root_run apt-get install -y --no-install-recommends "/tmp/$(basename "$deb")" \
+        >"$work/install.log" 2>&1
+}
+start=$SECONDS
+if ! apt_install; then
+    # The cached lists may name packages the mirror has replaced since.
+    clean_root_run apt-get update -qq >>"$work/install.log" 2>&1
+    apt_install || { cat "$work/install.log"; fail "apt-get install of the package failed on the clean system"; }
+fi
+echo "installed with $(grep -c '^Setting up ' "$work/install.log") packages in $((SECONDS - start)) s"
+
+[ "$(clean_root_run lanzhou-math-cli sum 1 100 100)" = 5050 ] || fail "lanzhou-math-cli does not compute on the clean system"
+clean_root_run lanzhou-math --version >"$work/version.txt" 2>&1 || { cat "$work/version.txt"; fail "lanzhou-math --version fails with no display"; }
+grep -q "^lanzhou-math (岚舟数学工具集) ${version%%-*}$" "$work/version.txt" || fail "lanzhou-math --version says: $(cat "$work/version.txt")"
+
+# The GUI on this test's desktop: the X socket and the session's folder are
+# seen inside the copy at the same places.
 session_start || exit 1
-LANZHOU_E2E_PROGRAM=/usr/bin/lanzhou-math
+clean_root_mount /tmp/.X11-unix /tmp/.X11-unix --bind || exit 1
+clean_root_mount "$SESSION_DIR" "$SESSION_DIR" --bind || exit 1
+cat >"$work/program" <<PROGRAM
+#!/bin/sh
+exec chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SESSION_DIR/runtime" \
+    lanzhou-math "\$@"
+PROGRAM
+chmod 755 "$work/program"
+LANZHOU_E2E_PROGRAM=$work/program
 source "$here/drive.sh"
 app_start
 open_window "^$MAIN_TITLE\$" >/dev/null || exit 1
 keys Escape
 app_wait_exit
+umount "$root$SESSION_DIR" "$root/tmp/.X11-unix" || fail "cannot unmount the desktop from the system"
 session_stop
 
-installed_by_me=
-dpkg_when_free "$work/purge.log" --purge lanzhou-math || { cat "$work/purge.log"; fail "dpkg --purge failed"; }
-[ ! -e /usr/bin/lanzhou-math ] || fail "/usr/bin/lanzhou-math is still there after purging"
-[ ! -e "/usr/share/applications/$desktop_id.desktop" ] || fail "the desktop entry is still there after purging"
-echo "installed, started and purged $(basename "$deb")"
+start=$SECONDS
+clean_root_run apt-get purge -y --autoremove lanzhou-math >"$work/purge.log" 2>&1 ||
+    { cat "$work/purge.log"; fail "apt-get purge failed"; }
+rm -f "$root/tmp/$(basename "$deb")"
+echo "purged in $((SECONDS - start)) s"
+status=$(clean_root_run dpkg-query -W -f='${Status}' lanzhou-math 2>/dev/null)
+[ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] || fail "after purging, dpkg says: $status"
+listing >"$work/after"
+leftovers=$(comm -13 "$work/before" "$work/after")
+[ -z "$leftovers" ] || fail "left on the system after purging:"$'\n'"$leftovers"
+echo "installed, ran and purged $(basename "$deb") on a clean Debian 12; nothing left"

@@ -16,7 +16,7 @@ need_tools() {
     local tool
     for tool in "$@"; do
         command -v "$tool" >/dev/null || [ -x "$tool" ] ||
-            fail "missing $tool: install the test packages of scripts/packages.txt"
+            fail "missing $tool: install the tools of scripts/ci-tools.control"
     done
 }
 

@@ -41,7 +41,7 @@ session_start() {
     local size=${1:-1024x768}
     local tool
     for tool in Xvfb xdpyinfo xprop openbox trayer xdotool; do
-        command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/test.sh or install the test packages of scripts/packages.txt" >&2; return 1; }
+        command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/test.sh or install the tools of scripts/ci-tools.control" >&2; return 1; }
     done
     SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/lanzhou-x.XXXXXX")
     export SESSION_DIR

@@ -9,7 +9,7 @@
 
 wayland_start() {
     command -v weston >/dev/null && command -v weston-screenshooter >/dev/null ||
-        fail "missing weston: install the test packages of scripts/packages.txt"
+        fail "missing weston: install the tools of scripts/ci-tools.control"
     WAYLAND_SOCKET_NAME=lanzhou-wayland
     # --debug offers the screenshot protocol to weston-screenshooter.
     weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_SOCKET_NAME" \

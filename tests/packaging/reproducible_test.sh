@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two builds of the same sources give byte-identical .debs: the test's own
 # build tree is packaged as it is, and a copy of the sources in another folder
-# is configured with the same settings, built and packaged under umask 000
-# (the modes must come from the install rules), another time zone and locale.
+# is configured with the same settings, built and packaged under umask 077
+# (the modes must come from the install rules, not from a umask that closes
+# folders to other users), another time zone and locale.
 # Both use one SOURCE_DATE_EPOCH, which every packaged file must carry as its
 # date. Neither package may hold a path of either build, nor the day's date as
 # the compiler's __DATE__ writes it.
@@ -51,14 +52,14 @@ tar -C "$source_dir" --exclude='./build*' --exclude='./_build*' --exclude=./.git
     -cf - . | tar -C "$copy" -xf - || fail "cannot copy the sources"
 second_build=$copy/$relative
 (
-    umask 0000
+    umask 077
     export TZ=Asia/Shanghai LC_ALL=C.UTF-8
     "$cmake" -S "$copy" -B "$second_build" -G Ninja "$@" -DLANZHOU_BUILD_TESTS=OFF -DLANZHOU_BUILD_BENCH=OFF \
         >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
     "$cmake" --build "$second_build" --parallel "${LANZHOU_REPRODUCIBLE_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 ||
         { tail -40 "$work/build.log"; exit 1; }
 ) || fail "the second build failed"
-second=$(umask 0000 && TZ=Asia/Shanghai package "$second_build" "$work/second") || exit 1
+second=$(umask 077 && TZ=Asia/Shanghai package "$second_build" "$work/second") || exit 1
 echo "two builds packaged in $((SECONDS - start)) s"
 
 [ "$(basename "$first")" = "$(basename "$second")" ] || fail "named $(basename "$first") and $(basename "$second")"

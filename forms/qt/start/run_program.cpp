@@ -14,8 +14,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QByteArray>
 #include <QLibraryInfo>
+#include <QString>
 #include <QtGlobal>
 
 #include "forms/qt/live/qt_toolkit.h"
@@ -181,7 +183,7 @@ public:
 }  // namespace
 
 int runProgram(int argc, char** argv, const DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup,
-               std::string_view defaultIcon) {
+               std::string_view defaultIcon, std::string_view desktopId) {
     std::string problem;
     if (!displayUsable(problem)) {
         std::fprintf(stderr, "lanzhou-math: %s\n", problem.c_str());
@@ -190,8 +192,19 @@ int runProgram(int argc, char** argv, const DefinitionStore& store, HandlerRegis
     // The program takes no command line, so Qt is given none: its own options
     // (-stylesheet FILE, -platform, -style, -reverse, ...) would act otherwise.
     static char fallbackName[] = "lanzhou-math";
+    static char nameOption[] = "-name";
+    // xcb takes WM_CLASS's instance half from -name, which desktops match to
+    // the entry by its id; Wayland's app_id is the desktop file's name. The
+    // application's name (WM_CLASS's class half) stays the program's: it is
+    // also the name AT-SPI gives screen readers.
+    std::string instanceName(desktopId);
     int qtArgc = 1;
-    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nameOption, instanceName.data(), nullptr};
+    if (!desktopId.empty()) {
+        qtArgc = 3;
+        QGuiApplication::setDesktopFileName(
+            QString::fromUtf8(desktopId.data(), static_cast<qsizetype>(desktopId.size())));
+    }
     SessionEnvironment session;
     std::optional<StartupMessages> startupMessages(std::in_place, session);
     QApplication application(qtArgc, qtArgv);

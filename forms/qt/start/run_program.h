@@ -23,7 +23,10 @@ bool displayUsable(std::string& problem);
 // line on stderr when no display can be opened. A start-up window that
 // cannot be created is the fatal toolkit error (exit code 255 as well).
 // `defaultIcon` is the toolkit's icon for windows without one of their own.
+// `desktopId` (the desktop entry's name without ".desktop"), when given, is
+// the Wayland app_id and the instance half of the X11 WM_CLASS, so that docks
+// and task bars match the windows to the entry.
 int runProgram(int argc, char** argv, const DefinitionStore& store, HandlerRegistry& handlers, WindowRef startup,
-               std::string_view defaultIcon);
+               std::string_view defaultIcon, std::string_view desktopId = {});
 
 }  // namespace lanzhou::forms::qt

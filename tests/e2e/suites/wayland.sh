@@ -39,6 +39,20 @@ test_main_window_maps_on_wayland() {
         fail "the program warned at start-up"
 }
 
+# Docks and task bars match a Wayland window to its desktop entry by its
+# app_id; the client's own protocol log (WAYLAND_DEBUG) shows the one it sets.
+test_app_id_is_the_desktop_entry_id() {
+    wayland_start
+    WAYLAND_DEBUG=client app_start_wayland
+    step "the main window's app_id is $LANZHOU_E2E_DESKTOP_ID"
+    wait_until 20 "the main window's app_id" grep -q 'xdg_toplevel@[0-9]*\.set_app_id(' "$SESSION_DIR/app.log" ||
+        fail "the program set no app_id"
+    grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$SESSION_DIR/app.log" | sort -u >"$SESSION_DIR/app_ids"
+    [ "$(sed 's/.*set_app_id("\(.*\)")/\1/' "$SESSION_DIR/app_ids" | sort -u)" = "$LANZHOU_E2E_DESKTOP_ID" ] ||
+        fail "app_id is not $LANZHOU_E2E_DESKTOP_ID: $(cat "$SESSION_DIR/app_ids")"
+    expect_running
+}
+
 # Wherever the compositor places the windows, modal loads, message boxes and the
 # figure windows replacing one another work as on X11.
 test_sum_on_wayland() {
