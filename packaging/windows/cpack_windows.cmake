@@ -22,6 +22,13 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll)
     install(FILES ${path} DESTINATION ${bin})
 endforeach()
 install(FILES ${LANZHOU_WINPTHREAD_DLL} DESTINATION ${bin})
+# Debian's runtime and Qt's build come with their debugging sections (two
+# thirds of libstdc++-6.dll); CPack strips only what the project builds.
+install(CODE "
+    foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
+                platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${bin}/\${dll}\")
+    endforeach()")
 
 # Licences: the program's, Qt's with those of the libraries Qt builds in
 # (scripts/windows_qt.sh keeps them with the build), and the runtime's
