@@ -14,14 +14,21 @@ install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dl
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION ${bin}/platforms)
 install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION ${bin}/styles)
 
-# The runtime of mingw-w64's GCC, which Qt's DLLs and the programs share.
-find_file(LANZHOU_WINPTHREAD_DLL libwinpthread-1.dll PATHS /usr/x86_64-w64-mingw32/lib NO_CMAKE_FIND_ROOT_PATH)
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    install(FILES ${path} DESTINATION ${bin})
+# The runtime of mingw-w64's GCC, which Qt's DLLs and the programs share:
+# in the compiler's library folder on Debian, beside g++.exe in Qt's MinGW kit.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+    OUTPUT_VARIABLE gcc_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(gcc_runtime_dir "${gcc_runtime}" DIRECTORY)
+get_filename_component(compiler_dir "${CMAKE_CXX_COMPILER}" DIRECTORY)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    string(MAKE_C_IDENTIFIER "LANZHOU_RUNTIME_${dll}" found)
+    find_file(${found} ${dll} PATHS "${gcc_runtime_dir}" /usr/x86_64-w64-mingw32/lib "${compiler_dir}"
+              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT ${found})
+        message(FATAL_ERROR "${dll}, which the programs need beside them, is not found")
+    endif()
+    install(FILES ${${found}} DESTINATION ${bin})
 endforeach()
-install(FILES ${LANZHOU_WINPTHREAD_DLL} DESTINATION ${bin})
 # Debian's runtime and Qt's build come with their debugging sections (two
 # thirds of libstdc++-6.dll); CPack strips only what the project builds.
 install(CODE "

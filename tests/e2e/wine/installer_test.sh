@@ -10,6 +10,7 @@ set -euo pipefail
 installer=$1 wine_run=$2 prefix=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../session.sh"
+source "$here/wine_desktop.sh"
 trap 'set +e; session_stop' EXIT
 session_start 1024x768
 
@@ -29,11 +30,6 @@ wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\lanzhou
 wine 'C:\Program Files\岚舟数学工具集\bin\lanzhou-math.exe' >"$SESSION_DIR/program.log" 2>&1 &
 program=$!
 
-# window TITLE: the id of the one shown window with that title.
-window() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
-wait_for() { wait_until 60 "the window $1" sh -c "xdotool search --onlyvisible --name '^$1\$' | grep -q ."; }
-# click WINDOW X Y: a left click at a point of the window's client area.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 keep() { [ -z "${SCREENSHOTS:-}" ] || { sleep 1; import -window "$1" "$SCREENSHOTS/$2"; }; }
 
 wait_for '岚舟数学工具集V1.0'
@@ -53,15 +49,9 @@ for box in "16 40 1" "88 40 100" "160 40 100"; do
 done
 xdotool key --window "$sum" Return
 keep "$sum" sum-window.png
-# The result box's text, through the clipboard Wine shares with X.
-click "$sum" 152 120
-xdotool key --window "$sum" ctrl+a ctrl+c
-wait_until 10 "5050 on the clipboard" sh -c '[ "$(xclip -o -selection clipboard)" = 5050 ]'
+expect_text "$sum" 152 120 5050
 
-for title in '求和' '等差数列求和' '岚舟数学工具集V1.0'; do
-    xdotool windowactivate --sync "$(window "$title")" key Escape
-    wait_until 20 "$title to close" sh -c "! xdotool search --onlyvisible --name '^$title\$' | grep -q ."
-done
+for title in '求和' '等差数列求和' '岚舟数学工具集V1.0'; do close_window "$title"; done
 status=0
 wait "$program" || status=$?
 [ "$status" -eq 0 ] || { echo "exit code $status" >&2; cat "$SESSION_DIR/program.log" >&2; exit 1; }
