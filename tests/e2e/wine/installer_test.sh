@@ -8,15 +8,8 @@
 #   installer_test.sh INSTALLER WINE_RUN PREFIX
 set -euo pipefail
 installer=$1 wine_run=$2 prefix=$3
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../session.sh"
-source "$here/wine_desktop.sh"
-trap 'set +e; session_stop' EXIT
-session_start 1024x768
-
-# A fresh prefix of its own, made with the display (see wine-run.sh).
-rm -rf "$prefix" "$prefix.lock"
-wine() { "$wine_run" "$prefix" --display "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/wine_desktop.sh"
+wine_desktop "$wine_run" "$prefix"
 install_dir="$prefix/drive_c/Program Files/岚舟数学工具集"
 
 wine "$installer" /S

@@ -7,18 +7,11 @@
 # nothing.)
 #   program_test.sh PROGRAM WINE_RUN PREFIX DLL_DIR...
 set -euo pipefail
-program=$1 wine_run=$2 prefix=$3
-shift 3
-dll_args=()
-for dir in "$@"; do dll_args+=(--dll-path "$dir"); done
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../session.sh"
-source "$here/wine_desktop.sh"
-trap 'set +e; session_stop' EXIT
-session_start 1024x768
-rm -rf "$prefix" "$prefix.lock"
+program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/wine_desktop.sh"
+wine_desktop "${@:2}"
 
-"$wine_run" "$prefix" "${dll_args[@]}" --display "$program" >"$SESSION_DIR/program.log" 2>&1 &
+wine "$program" >"$SESSION_DIR/program.log" 2>&1 &
 pid=$!
 wait_for '岚舟数学工具集V1.0'
 main=$(window '岚舟数学工具集V1.0')
