@@ -52,6 +52,12 @@ void hideMain(WindowToolkit& toolkit) {
 void trayEvent(WindowToolkit& toolkit, const EventContext& context) {
     switch (context.arg1) {  // the tray event type
     case forms::event::TrayContext:
+        // The window can be on screen with the pair still offering 显示: the
+        // toolkit shows a hidden window when the notification area goes, and
+        // the area may come back. The popup offers what the window needs.
+        if (forms::readBool(toolkit, main_window::window, main_window::window.unit, forms::prop::Visible)) {
+            offerHide(toolkit);
+        }
         // Returns when the menu closes; a chosen command runs after this
         // handler, so it sees the pair as set below.
         toolkit.popupMenu(main_window::window, main_window::menuFunctions);

@@ -19,24 +19,16 @@ else()
     set(LANZHOU_USE_PORTABLE_ARITHMETIC OFF)
 endif()
 
-# The library search first: it follows a cross build's root path and library
-# architecture, where the host's pkg-config would name the host's library.
-find_path(LANZHOU_MPFR_INCLUDE_DIR mpfr.h)
-find_library(LANZHOU_MPFR_LIBRARY NAMES mpfr)
-find_library(LANZHOU_GMP_LIBRARY NAMES gmp)
-if(LANZHOU_MPFR_INCLUDE_DIR AND LANZHOU_MPFR_LIBRARY AND LANZHOU_GMP_LIBRARY)
-    add_library(lanzhou_mpfr INTERFACE)
-    target_include_directories(lanzhou_mpfr SYSTEM INTERFACE ${LANZHOU_MPFR_INCLUDE_DIR})
-    target_link_libraries(lanzhou_mpfr INTERFACE ${LANZHOU_MPFR_LIBRARY} ${LANZHOU_GMP_LIBRARY})
-    add_library(lanzhou::mpfr ALIAS lanzhou_mpfr)
-else()
-    find_package(PkgConfig QUIET)
-    if(PKG_CONFIG_FOUND)
-        pkg_check_modules(LANZHOU_MPFR QUIET IMPORTED_TARGET mpfr)
-    endif()
-    if(TARGET PkgConfig::LANZHOU_MPFR)
-        add_library(lanzhou::mpfr ALIAS PkgConfig::LANZHOU_MPFR)
-    endif()
+# MPFR as its package describes itself (mpfr.pc names GMP too). A cross build
+# points pkg-config at its sysroot (PKG_CONFIG_SYSROOT_DIR, PKG_CONFIG_LIBDIR
+# in the toolchain file), so the same search serves the build machine and the
+# target.
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+    pkg_check_modules(LANZHOU_MPFR QUIET IMPORTED_TARGET mpfr)
+endif()
+if(TARGET PkgConfig::LANZHOU_MPFR)
+    add_library(lanzhou::mpfr ALIAS PkgConfig::LANZHOU_MPFR)
 endif()
 
 if(LANZHOU_USE_PORTABLE_ARITHMETIC)
@@ -44,9 +36,9 @@ if(LANZHOU_USE_PORTABLE_ARITHMETIC)
         message(FATAL_ERROR
             "The portable arithmetic (long double here is not the x87 extended format, or "
             "LANZHOU_PORTABLE_ARITHMETIC is ON) needs GNU MPFR, which was not found: install it "
-            "(Debian: libmpfr-dev) or point CMAKE_PREFIX_PATH at it.")
+            "(Debian: libmpfr-dev, with pkg-config) or point PKG_CONFIG_PATH at its mpfr.pc.")
     endif()
-    message(STATUS "Arithmetic: portable (GNU MPFR: ${LANZHOU_MPFR_LIBRARY}${LANZHOU_MPFR_LINK_LIBRARIES})")
+    message(STATUS "Arithmetic: portable (GNU MPFR ${LANZHOU_MPFR_VERSION}: ${LANZHOU_MPFR_LINK_LIBRARIES})")
 else()
     message(STATUS "Arithmetic: x87 extended")
 endif()

@@ -2,7 +2,6 @@
 # Installs the Debian packages of the given groups that are missing, then
 # configures and builds. Sourced by start.sh and test.sh.
 #   setup_packages GROUP...    install what is missing (apt-get, as root or via sudo)
-#   setup_architectures GROUP... add the foreign architectures ("pkg:arm64") those groups name
 #   setup_build DIR [ARGS...]  configure and build into DIR
 set -euo pipefail
 
@@ -10,7 +9,6 @@ LANZHOU_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$LANZHOU_ROOT/scripts/build_log.sh"
 
 setup_packages() {
-    setup_architectures "$@"
     local missing=() group pkg
     for group in "$@"; do
         while IFS= read -r pkg; do
@@ -27,30 +25,6 @@ setup_packages() {
     # apt's own lines show what is fetched and set up, so a long first run is never silent.
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
-# Multiarch: a package listed as "name:arch" needs dpkg to know arch. Adds the
-# architectures that are missing and refreshes the package lists once; says
-# nothing when all are known.
-setup_architectures() {
-    local wanted=() group arch
-    for group in "$@"; do
-        while IFS= read -r arch; do
-            [ "$arch" = "$(dpkg --print-architecture)" ] && continue
-            dpkg --print-foreign-architectures | grep -qx "$arch" || wanted+=("$arch")
-        done < <(sed -n "s/^$group: *[^ :]*:\([a-z0-9]*\) *$/\1/p" "$LANZHOU_ROOT/scripts/packages.txt" | sort -u)
-    done
-    [ ${#wanted[@]} -eq 0 ] && return 0
-    echo "Adding Debian architectures: ${wanted[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Architectures ${wanted[*]} are missing and neither root nor sudo is available" >&2; exit 1; }
-        sudo=(sudo)
-    fi
-    for arch in $(printf '%s\n' "${wanted[@]}" | sort -u); do
-        "${sudo[@]}" dpkg --add-architecture "$arch"
-    done
-    "${sudo[@]}" apt-get update -qq
 }
 
 setup_build() {

@@ -2,28 +2,36 @@
 # Start-up figure: time from exec until the main window is mapped, and memory
 # once it is, for lanzhou-math and for the bare Qt window beside it.
 #
-#   bench/startup/measure.sh [-n RUNS] [-t] BUILD_DIR
+#   bench/startup/measure.sh [-n RUNS] [-b] BUILD_DIR
 #
-# Starts its own Xvfb on a free display (and with -t a trayer, so that the
-# program's tray icon is really added), runs the two programs alternately RUNS
-# times (default 20), one at a time, and prints the medians. A window counts as
-# mapped when the X server reports MapNotify for a top-level window of the
-# process (watched with xev on the root window), then the medians of the
-# rounds' paired ratios. Needs Xvfb, xev, xprop and,
-# with -t, trayer.
+# Starts its own Xvfb on a free display with a session bus, a tray host
+# (trayer, so that the program's tray icon is really added) and a window
+# manager (openbox), as users have them; -b leaves out the tray host and the
+# window manager. Runs the two programs alternately RUNS times (default 31),
+# one at a time, and prints the medians, then the medians of the rounds'
+# paired ratios. A window counts as mapped when the X server reports
+# MapNotify for a top-level window of the process, or, under the window
+# manager, for the frame it was put into (watched with xev on the root
+# window). Needs Xvfb, xev, xprop, dbus-run-session and, without -b, trayer
+# and openbox.
 set -euo pipefail
 
-runs=20
-tray=0
-while getopts "n:t" opt; do
+# The whole measurement on a session bus of its own, as a desktop has one.
+if [[ -z ${LANZHOU_BENCH_BUS:-} ]]; then
+    LANZHOU_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+runs=31
+desktop=1
+while getopts "n:b" opt; do
     case $opt in
     n) runs=$OPTARG ;;
-    t) tray=1 ;;
-    *) echo "usage: $0 [-n RUNS] [-t] BUILD_DIR" >&2; exit 2 ;;
+    b) desktop=0 ;;
+    *) echo "usage: $0 [-n RUNS] [-b] BUILD_DIR" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
-build=${1:?usage: $0 [-n RUNS] [-t] BUILD_DIR}
+build=${1:?usage: $0 [-n RUNS] [-b] BUILD_DIR}
 program=$build/app/lanzhou-math
 bare=$build/bench/startup/bench_startup_bare_window
 for exe in "$program" "$bare"; do
@@ -46,13 +54,21 @@ pids+=($!)
 read -r -t 10 display <"$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-if ((tray)); then
+if ((desktop)); then
+    # The tray first: openbox takes over windows mapped before it starts,
+    # whereas a dock mapped while it is starting up can be lost.
     trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 0.5
+    themes=$(cd "$(dirname "$0")/../../tests/e2e/openbox" && pwd)
+    mkdir "$work/config"
+    XDG_DATA_HOME=$themes XDG_CONFIG_HOME=$work/config \
+        openbox --sm-disable --config-file "$themes/rc.xml" >"$work/openbox.log" 2>&1 &
     pids+=($!)
     sleep 0.5
 fi
 
-# Every MapNotify of a child of the root window, stamped when xev reports it.
+# Every MapNotify and ReparentNotify of a child of the root window.
 mapfifo=$work/maps
 mkfifo "$mapfifo"
 stdbuf -oL xev -root -event substructure >"$mapfifo" 2>/dev/null &
@@ -62,7 +78,8 @@ sleep 0.3
 
 # Runs one program; prints "milliseconds rss_kib pss_kib".
 measure_once() {
-    local exe=$1 start now line window pid rss pss owner
+    local exe=$1 start now line window pid rss pss owner client
+    local -A framed=()  # frame window -> the client window the manager put in it
     # Drain what earlier runs left in the pipe.
     while read -r -t 0.05 -u "$maps" line; do :; done
     start=$EPOCHREALTIME
@@ -74,10 +91,17 @@ measure_once() {
             kill "$pid" 2>/dev/null || true
             return 1
         fi
+        if [[ $line == ReparentNotify* ]]; then
+            read -r -u "$maps" line  # "    serial ..., window 0x..., parent 0x..., ..."
+            client=$(sed -n 's/.* window \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")
+            framed[$(sed -n 's/.* parent \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")]=$client
+            continue
+        fi
         [[ $line == MapNotify* ]] || continue
         now=$EPOCHREALTIME
         read -r -u "$maps" line  # "    serial ..., event 0x..., window 0x..., ..."
         window=$(sed -n 's/.* window \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")
+        window=${framed[$window]:-$window}
         owner=$(xprop -id "$window" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')
         [[ $owner == "$pid" ]] && break
     done
@@ -106,7 +130,7 @@ median() {
 row() {
     printf "%-14s %10s %10s %10s\n" "$1" "$(median "$2" 1)" "$(median "$2" 2 1024)" "$(median "$2" 3 1024)"
 }
-echo "runs: $runs each, display :$display, tray host: $( ((tray)) && echo trayer || echo none); medians"
+echo "runs: $runs each, display :$display, $( ((desktop)) && echo "openbox and trayer" || echo "no window manager or tray host"); medians"
 printf "%-14s %10s %10s %10s\n" "" "mapped ms" "RSS MiB" "PSS MiB"
 row lanzhou-math "$work/program"
 row bare-window "$work/bare"

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "forms/handler_ids.h"
+#include "forms/properties.h"
+#include "forms/window_toolkit.h"
 #include "forms/units.h"
 #include "tests/app/program_fixture.h"
 
@@ -227,6 +229,23 @@ TEST_F(TrayTest, ExitFromTheTrayWithToolWindowsOpenEndsEverything) {
         testsupport::processEvents();
         EXPECT_EQ(visibleTopLevels(), 0);
     }
+}
+
+// When the notification area goes while the window is hidden, the toolkit
+// shows the window without the handlers; once an area is back, its popup
+// offers 隐藏 for the window on screen.
+TEST_F(TrayTest, AWindowBroughtBackBesideTheHandlersGetsThePairOfAShownWindow) {
+    start();
+    chooseFromTray("隐藏（&Y）");
+    testsupport::processEvents();
+    ASSERT_FALSE(mainShown());
+    forms::writeBool(toolkit(), mainRef, mainRef.unit, forms::prop::Visible, true);
+    testsupport::processEvents();
+    ASSERT_TRUE(mainShown());
+    Strings popup;
+    rightClickTray([&popup](QMenu& menu) { popup = captionsOf(menu); });
+    EXPECT_EQ(popup, offerHide);
+    EXPECT_EQ(menuBarEntries("功能（&G）"), offerHide);
 }
 
 // Without a notification area a hidden window could never come back.

@@ -12,8 +12,15 @@
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    // Death tests run in a fresh process: forking a running Qt application is not safe.
+    // Death tests run in a fresh process: forking a running Qt application is
+    // not safe. Under qemu-user the test cannot start itself again (the build
+    // machine's kernel does not know the format): there the statement runs in
+    // the forked child.
+#ifdef LANZHOU_TEST_EMULATED
+    GTEST_FLAG_SET(death_test_style, "fast");
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
     lanzhou::forms::qt::SessionEnvironment session;
     QApplication application(argc, argv);
     session.releaseRuntimeDirectory();

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QVariant>
 
+#include "forms/qt/access/long_text_access.h"
 #include "forms/qt/realise/control_widgets.h"
 #include "forms/qt/live/live_window.h"
 #include "forms/qt/live/message_box.h"
@@ -41,10 +43,21 @@ private:
 };
 
 // The box is read out by itself: an alert named by its title, its message as
-// the description.
+// the description. The label that draws the message is left out of its
+// children: Orca speaks an alert's labels and then its description, which
+// said the message twice.
 class MessageBoxInterface : public QAccessibleWidget {
 public:
     explicit MessageBoxInterface(MessageBoxWindow* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    int childCount() const override { return int(spokenChildren().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QObjectList children = spokenChildren();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(spokenChildren().indexOf(child->object())) : -1;
+    }
 
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Description) return static_cast<MessageBoxWindow*>(widget())->text();
@@ -54,6 +67,16 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.modal = true;
         return state;
+    }
+
+private:
+    QObjectList spokenChildren() const {
+        QObjectList children;
+        for (QObject* child : widget()->children()) {
+            auto* shown = qobject_cast<QWidget*>(child);
+            if (shown && !shown->isWindow() && !qobject_cast<QLabel*>(shown)) children << shown;
+        }
+        return children;
     }
 };
 
@@ -121,6 +144,7 @@ QAccessibleInterface* programInterface(const QString&, QObject* object) {
     if (auto* button = dynamic_cast<CaptionButton*>(widget)) {
         return new CaptionedButtonInterface(button, QAccessible::Button);
     }
+    if (auto* edit = dynamic_cast<LongTextEdit*>(widget)) return longTextInterface(edit);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/qt/live/live_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -8,6 +9,21 @@ namespace lanzhou::forms::qt {
 
 FormWindow::FormWindow(LiveWindow& live) : QWidget(nullptr), live_(live), client_(new QWidget(this)) {
     client_->setObjectName("clientArea");
+    // Kept as the focus moves, not read at the hide: a window hidden from
+    // its own menu (Alt+G, Y) has the menu bar holding the focus then, and
+    // Qt moves the focus to the first control once the window is hidden.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isVisible() && client_->isAncestorOf(now)) lastFocus_ = now;
+    });
+}
+
+// Shown again, the window gives the focus back to the control that had it;
+// Qt would otherwise start again at the first control of the tab order.
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (lastFocus_ && lastFocus_->isVisibleTo(this) && lastFocus_->isEnabled()) {
+        lastFocus_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FormWindow::replaceMenuBar(QMenuBar* menuBar) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "forms/form_definition.h"
@@ -40,6 +41,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -48,6 +50,7 @@ private:
     QWidget* client_;
     QSize clientSize_;
     QMenuBar* menuBar_ = nullptr;
+    QPointer<QWidget> lastFocus_;  // the control of the client area that had the focus last
 };
 
 // Brings a top-level window to the front and activates it.

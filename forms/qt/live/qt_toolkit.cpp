@@ -11,9 +11,11 @@
 #include "forms/events.h"
 #include "forms/qt/access/accessibility.h"
 #include "forms/qt/access/accessible_names.h"
+#include "forms/qt/access/spoken_changes.h"
 #include "forms/qt/start/fatal_error.h"
 #include "forms/qt/tray/first_exposure.h"
 #include "forms/qt/input/focus_order.h"
+#include "forms/qt/look/default_font.h"
 #include "forms/qt/look/fonts.h"
 #include "forms/qt/tray/host_tray_menu.h"
 #include "forms/qt/look/icons.h"
@@ -39,7 +41,7 @@ void centre(QWidget& window) {
 
 QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::string_view defaultIcon)
     : store_(store),
-      defaultIcon_(fullIconFromIco(defaultIcon)),
+      defaultIcon_(windowIconFromIco(defaultIcon)),
       windows_(store),
       requests_([this] { carryOutPending(false); }),
       trays_([this](WindowRef window, int type) { onTray(window, type); }),
@@ -67,6 +69,7 @@ QtToolkit::QtToolkit(DefinitionStore& store, HandlerRegistry& handlers, std::str
     Q_ASSERT(qApp);
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    installDefaultFontSize();
     installDefaultFontFallback();
     setFatalErrorBox([this](const QString& text, const QString& title) { showBox(text, title); });
     installAccessibleInterfaces();
@@ -81,6 +84,7 @@ LiveWindow& QtToolkit::createWindow(WindowRef window) {
     LiveWindow& created = windows_.open(definition);
     WindowBuilder(created, definition, defaultIcon_, signalsOf(created)).build();
     dispatch_.raise(created, created.ref.unit, event::Created);
+    completeMenuBar(created, definition, menuChoice(created.ref));
     return created;
 }
 
@@ -104,6 +108,7 @@ MenuChoice QtToolkit::menuChoice(WindowRef window) {
 void QtToolkit::showWindow(LiveWindow& live) {
     const FormDefinition* definition = store_.find(live.ref.window);
     if (live.closed || !definition || !definition->visible) return;
+    completeMenuBar(live, *definition, menuChoice(live.ref));  // shown by its own Created handlers
     FormWindow& form = *live.widget;
     showUnminimised(form);
     // A held-back window comes back beneath the window that holds it.
@@ -244,6 +249,14 @@ PropertyValue QtToolkit::readProperty(WindowRef window, UnitId unit, int number)
 
 void QtToolkit::writeProperty(WindowRef window, UnitId unit, int number, const PropertyValue& value) {
     properties_.write(window, unit, number, value);
+    // A result written beside the box the user typed in is told aloud.
+    if (number != edit::Content) return;
+    if (LiveWindow* live = windows_.find(window.window)) {
+        const auto control = live->controls.find(unit);
+        if (control != live->controls.end() && control->second.kind == ControlKind::EditBox && control->second.widget) {
+            speakChangeAwayFromFocus(*control->second.widget);
+        }
+    }
 }
 
 void QtToolkit::messageBox(std::string_view text) {

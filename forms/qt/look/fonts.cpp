@@ -44,9 +44,10 @@ bool addResourceFont(const QString& path) {
 
 }  // namespace
 
+// Both faces are in one collection: the font database registers each face
+// of it, reading the glyphs they share from the one place.
 bool installEmbeddedFace() {
-    static const bool installed = addResourceFont(QStringLiteral(":/lanzhou/fonts/lanzhou-uming.ttf")) &&
-                                  addResourceFont(QStringLiteral(":/lanzhou/fonts/lanzhou-uming-han.ttf"));
+    static const bool installed = addResourceFont(QStringLiteral(":/lanzhou/fonts/lanzhou-uming.ttc"));
     return installed;
 }
 

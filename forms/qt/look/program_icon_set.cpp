@@ -1,89 +1,139 @@
 #include "forms/qt/look/program_icon_set.h"
 
+#include <algorithm>
+#include <memory>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QIconEngine>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPixmap>
 
+#include "forms/qt/look/icon/program_icon_pixels.h"
 #include "forms/qt/look/icons.h"
 
 namespace lanzhou::forms::qt {
 
 namespace {
 
-constexpr int drawnSizes[] = {16, 22, 24, 48, 64, 128, 256};  // 32 comes from the .ico
+// What window managers and task bars draw a window's icon at; Qt writes
+// every size an icon offers into the window's icon property, which the
+// window manager reads before it maps the window.
+constexpr int windowSizes[] = {16, 24, 32, 48};
 
-QString drawnFile(int side) {
-    return QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(side).arg(QLatin1String(programIconName));
-}
+// The images are made into pixmaps one by one as sizes are asked for, and
+// then kept; copies of an engine share them.
+struct PixmapCache {
+    std::vector<QIcon> made = std::vector<QIcon>(programIconImages().size());  // one per image
+};
 
-// The drawn images belong to an icon whose 32 x 32 image is theirs.
-bool isProgramIcon(const QIcon& icon) {
-    if (!icon.availableSizes().contains(QSize(32, 32))) return false;
-    const QImage drawn(drawnFile(32));
-    const QImage own = icon.pixmap(QSize(32, 32)).toImage();
-    return !drawn.isNull() && own.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-                                  drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// The smallest image at least `side` pixels, else the largest.
+std::size_t imageFor(int side) {
+    const auto images = programIconImages();
+    for (std::size_t index = 0; index < images.size(); ++index) {
+        if (images[index].side >= side) return index;
+    }
+    return images.size() - 1;
 }
 
 // An icon of fixed images that answers to a theme name: Qt's StatusNotifier
 // item sends the name beside the images, where a plain image icon has none.
 // For a scaled screen Qt asks for the size in device pixels and sets the
 // ratio itself, so the engine's one pixmap call serves both.
-class NamedIconEngine : public QIconEngine {
+class ProgramIconEngine : public QIconEngine {
 public:
-    NamedIconEngine(QIcon images, QString name) : images_(std::move(images)), name_(std::move(name)) {}
+    ProgramIconEngine(std::span<const int> offered, std::shared_ptr<PixmapCache> cache)
+        : offered_(offered), cache_(std::move(cache)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        images_.paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        imageIcon(std::max(rect.width(), rect.height()) * ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return images_.pixmap(size, mode, state);
+        return imageIcon(std::max(size.width(), size.height())).pixmap(size, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return images_.actualSize(size, mode, state);
+        return imageIcon(std::max(size.width(), size.height())).actualSize(size, mode, state);
     }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return images_.availableSizes(mode, state);
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : offered_) sizes.append(QSize(side, side));
+        return sizes;
     }
-    QString iconName() override { return name_; }
-    QString key() const override { return QStringLiteral("lanzhou-named"); }
-    QIconEngine* clone() const override { return new NamedIconEngine(images_, name_); }
+    QString iconName() override { return QString::fromLatin1(programIconName); }
+    QString key() const override { return QStringLiteral("lanzhou-program"); }
+    QIconEngine* clone() const override { return new ProgramIconEngine(offered_, cache_); }
 
 private:
-    QIcon images_;
-    QString name_;
+    // A plain icon of the one image drawn for `side`, which scales it and
+    // makes the disabled and selected looks as for any other image.
+    const QIcon& imageIcon(qreal side) {
+        const std::size_t index = imageFor(int(side + 0.5));
+        QIcon& made = cache_->made.at(index);
+        if (made.isNull()) {
+            const ProgramIconImage& image = programIconImages()[index];
+            if (image.argb) {
+                // The image reads the built-in pixels where they are; the pixmap copies them.
+                const QImage pixels(reinterpret_cast<const uchar*>(image.argb), image.side, image.side,
+                                    QImage::Format_ARGB32);
+                made.addPixmap(QPixmap::fromImage(pixels));
+            } else {
+                made.addPixmap(QPixmap(QString::fromLatin1(programIconFilePattern).arg(image.side)));
+            }
+        }
+        return made;
+    }
+
+    std::span<const int> offered_;
+    std::shared_ptr<PixmapCache> cache_;
 };
 
-}  // namespace
-
-QIcon programIconSet(const QIcon& base) {
-    if (!isProgramIcon(base)) return base;
-    QIcon images;
-    for (const QSize& size : base.availableSizes()) images.addPixmap(base.pixmap(size));
-    int drawn = 0;
-    for (const int side : drawnSizes) {
-        const QPixmap image(drawnFile(side));
-        if (image.isNull()) continue;
-        images.addPixmap(image);
-        ++drawn;
-    }
-    if (drawn == 0) return base;
-    return QIcon(new NamedIconEngine(images, QString::fromLatin1(programIconName)));
+// Both sets draw from one cache, so the window's and the tray's icons never
+// make the same pixmap twice.
+const std::shared_ptr<PixmapCache>& sharedCache() {
+    static const auto cache = std::make_shared<PixmapCache>();
+    return cache;
 }
 
-// Every window built from the same bytes shares one icon: a fresh icon each
-// time would leave its scaled images in Qt's pixmap cache.
-QIcon fullIconFromIco(std::string_view bytes) {
+// Every size there is an image for.
+std::span<const int> everySize() {
+    static const std::vector<int> sides = [] {
+        std::vector<int> all;
+        for (const ProgramIconImage& image : programIconImages()) all.push_back(image.side);
+        return all;
+    }();
+    return sides;
+}
+
+QIcon iconOfIco(std::string_view bytes, std::span<const int> offered) {
+    if (bytes == programIconIco()) return QIcon(new ProgramIconEngine(offered, sharedCache()));
+    // Every window built from the same bytes shares one icon: a fresh icon
+    // each time would leave its scaled images in Qt's pixmap cache.
     static std::string lastBytes;
     static QIcon lastIcon;
     if (lastIcon.isNull() || bytes != lastBytes) {
         lastBytes.assign(bytes);
-        lastIcon = programIconSet(iconFromIco(bytes));
+        lastIcon = iconFromIco(bytes);
     }
     return lastIcon;
+}
+
+}  // namespace
+
+QIcon programIconSet() {
+    return QIcon(new ProgramIconEngine(everySize(), sharedCache()));
+}
+
+QIcon fullIconFromIco(std::string_view bytes) {
+    return iconOfIco(bytes, everySize());
+}
+
+QIcon windowIconFromIco(std::string_view bytes) {
+    return iconOfIco(bytes, windowSizes);
 }
 
 }  // namespace lanzhou::forms::qt

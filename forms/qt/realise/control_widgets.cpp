@@ -1,5 +1,7 @@
 #include "forms/qt/realise/control_widgets.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -131,18 +133,20 @@ void EditBoxWidget::setHideSelection(bool hide) {
     updateSelectionColours();
 }
 
+bool EditBoxWidget::admitsInput(const QString& text) const {
+    if (inputMode_ != edit::InputDigitsAndMinus) return true;
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.isPrint() && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-');
+    });
+}
+
 void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
     // Only typing is filtered: control characters and Ctrl/Alt combinations
     // (the clipboard's among them) go through.
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (inputMode_ == edit::InputDigitsAndMinus && !command) {
-        const QString typed = event->text();
-        for (QChar c : typed) {
-            if (c.isPrint() && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-')) {
-                event->accept();
-                return;
-            }
-        }
+    if (!command && !admitsInput(event->text())) {
+        event->accept();
+        return;
     }
     LongTextEdit::keyPressEvent(event);
 }

@@ -68,6 +68,7 @@ public:
     void setHideSelection(bool hide);
 
 protected:
+    bool admitsInput(const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

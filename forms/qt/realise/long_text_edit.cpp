@@ -1,14 +1,13 @@
 #include "forms/qt/realise/long_text_edit.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -30,307 +29,387 @@ qsizetype windowStart(qsizetype length, qsizetype caret, qsizetype current, qsiz
 
 namespace {
 
-bool matchesAny(const QKeyEvent& event, std::initializer_list<QKeySequence::StandardKey> keys) {
-    return std::any_of(keys.begin(), keys.end(), [&](QKeySequence::StandardKey key) { return event.matches(key); });
+// What QLineEdit takes as typing (QInputControl's rule).
+bool typesText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) return false;
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
+    if (c.isPrint() || c.category() == QChar::Other_PrivateUse) return true;
+    return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+}
+
+// Left and Right collapse a selection except under the Windows key scheme,
+// the one scheme that binds nothing to deleting to the end of the line.
+bool arrowsCollapseSelection() {
+    return !QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
 }
 
 }  // namespace
 
 LongTextEdit::LongTextEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) { onShownTextChanged(shown); });
+    model_.setMaxLength(maxLength());
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) { adoptShownText(shown); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { adoptShownSelection(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { adoptShownSelection(); });
 }
 
 void LongTextEdit::setContent(const QString& text) {
-    chosenValid_ = false;
-    if (text.size() <= shownLimit) {
-        windowed_ = false;
-        whole_ = QString();
-        showing_ = true;
-        setText(text);
-        showing_ = false;
-    } else {
-        whole_ = text;
-        windowed_ = true;
-        start_ = 0;
-        windowStale_ = true;
-        show({0, 0});
-    }
+    model_.setMaxLength(maxLength());
+    model_.setText(text, 0);
+    stale_ = true;
+    showModel();
     // A result is on screen as soon as the handler has written it, not after
     // whatever else the event loop has queued.
     if (isVisible()) repaint();
 }
 
-QString LongTextEdit::content() const {
-    return windowed_ ? whole_ : text();
+void LongTextEdit::setMaxLength(int length) {
+    showing_ = true;
+    QLineEdit::setMaxLength(length);
+    showing_ = false;
+    model_.setMaxLength(length);
+    model_.setText(model_.text(), -1);
+    stale_ = true;
+    showModel();
 }
 
-LongTextEdit::Span LongTextEdit::shownSelection() const {
-    Span shown;
-    shown.caret = cursorPosition();
-    shown.anchor = shown.caret;
-    if (hasSelectedText()) {
-        const qsizetype first = selectionStart();
-        const qsizetype end = first + selectionLength();
-        shown.anchor = shown.caret == first ? end : first;
-    }
-    return shown;
+void LongTextEdit::selectWhole(qsizetype anchor, qsizetype caret) {
+    model_.setSelection(anchor, caret);
+    showModel();
 }
 
-LongTextEdit::Span LongTextEdit::chosen() const {
-    const Span shown = shownSelection();
-    if (!windowed_) return shown;
-    // QLineEdit shows only the window's part of a wider selection; as long as
-    // it still shows what it was given, the wider one stands.
-    if (chosenValid_ && shown == shownChosen_) return chosen_;
-    return {start_ + shown.anchor, start_ + shown.caret};
+void LongTextEdit::replaceWhole(qsizetype from, qsizetype to, const QString& text) {
+    edit([&] {
+        model_.setSelection(from, to);
+        model_.paste(text);
+    });
 }
 
-bool LongTextEdit::selectionPastWindow(const Span& selection) const {
-    return windowed_ && (selection.low() < start_ || selection.high() > start_ + shownLength_);
-}
-
-void LongTextEdit::show(Span selection) {
-    qsizetype start = windowStart(whole_.size(), selection.caret, start_, shownLimit, windowMargin);
-    if (start > 0 && whole_.at(start).isLowSurrogate()) --start;  // never half a character at either edge
-    if (start != start_ || windowStale_) {
+void LongTextEdit::showModel() {
+    const QString& text = model_.text();
+    const qsizetype caret = std::clamp<qsizetype>(model_.cursor(), 0, text.size());
+    qsizetype start = windowStart(text.size(), caret, start_, shownLimit, windowMargin);
+    if (start > 0 && text.at(start).isLowSurrogate()) --start;  // never half a character at either edge
+    showing_ = true;
+    if (start != start_ || stale_ || shownLength_ > text.size() - start) {
         start_ = start;
-        windowStale_ = false;
-        qsizetype length = std::min(shownLimit, whole_.size() - start_);
-        if (start_ + length < whole_.size() && whole_.at(start_ + length - 1).isHighSurrogate()) ++length;
+        stale_ = false;
+        qsizetype length = std::min(shownLimit, text.size() - start_);
+        if (start_ + length < text.size() && text.at(start_ + length).isLowSurrogate()) ++length;
         shownLength_ = length;
-        showing_ = true;
-        setText(whole_.mid(start_, length));
-        showing_ = false;
+        const QString shown = text.mid(start_, length);
+        if (shown != QLineEdit::text()) setText(shown);
     }
     const auto inWindow = [this](qsizetype position) {
         return int(std::clamp<qsizetype>(position - start_, 0, shownLength_));
     };
-    const int anchor = inWindow(selection.anchor);
-    const int caret = inWindow(selection.caret);
-    showing_ = true;
-    if (anchor == caret) {
-        setCursorPosition(caret);
+    const int anchor = inWindow(model_.anchor());
+    const int shownCaret = inWindow(caret);
+    if (anchor == shownCaret || !model_.hasSelectedText()) {
+        deselect();
+        setCursorPosition(shownCaret);
     } else {
-        setSelection(anchor, caret - anchor);  // the caret ends at the selection's moving end
-    }
-    showing_ = false;
-    chosen_ = selection;
-    shownChosen_ = shownSelection();
-    chosenValid_ = true;
-}
-
-void LongTextEdit::settle(std::optional<Span> given) {
-    if (showing_) return;
-    if (!windowed_) {
-        if (text().size() <= shownLimit) return;
-        const Span selection = given.value_or(shownSelection());
-        whole_ = text();
-        windowed_ = true;
-        start_ = 0;
-        windowStale_ = true;
-        chosenValid_ = false;
-        show(selection);
-        return;
-    }
-    const Span selection = given.value_or(chosen());
-    if (whole_.size() > shownLimit) {
-        show(selection);
-        return;
-    }
-    // Short again: QLineEdit takes the whole text back (it may hold all of it already).
-    const bool shownWhole = start_ == 0 && !windowStale_ && shownLength_ == whole_.size();
-    const QString text = std::exchange(whole_, QString());
-    windowed_ = false;
-    chosenValid_ = false;
-    showing_ = true;
-    if (!shownWhole) setText(text);
-    if (selection.anchor == selection.caret) {
-        setCursorPosition(int(selection.caret));
-    } else {
-        setSelection(int(selection.anchor), int(selection.caret - selection.anchor));
+        setSelection(anchor, shownCaret - anchor);  // the caret ends at the selection's moving end
     }
     showing_ = false;
 }
 
-void LongTextEdit::onShownTextChanged(const QString& shown) {
+template <typename Edit>
+void LongTextEdit::edit(Edit&& change) {
+    model_.setMaxLength(maxLength());
+    const quint64 before = model_.revision();
+    std::forward<Edit>(change)();
+    const bool changed = model_.revision() != before;
+    if (changed) stale_ = true;
+    showModel();
+    if (changed) emit textEdited(model_.text());
+}
+
+void LongTextEdit::adoptShownSelection() {
     if (showing_) return;
-    if (windowed_) {
-        whole_.replace(start_, shownLength_, shown);
-        shownLength_ = shown.size();
-        chosenValid_ = false;
-    } else if (shown.size() <= shownLimit) {
+    // QLineEdit selects all of what it holds by itself on a Tab into the box.
+    if (selectionLength() == shownLength_ && shownLength_ > 0 && cursorPosition() == shownLength_) {
+        model_.selectAll();
+        showModel();
         return;
     }
-    // Edits that come through no event of this box (an undo from the context
-    // menu, say) settle once control is back in the event loop.
-    QMetaObject::invokeMethod(this, [this] { settle(); }, Qt::QueuedConnection);
-}
-
-void LongTextEdit::replace(Span selection, QString text) {
-    if (!windowed_) {
-        whole_ = QLineEdit::text();
-        windowed_ = true;
-        start_ = 0;
+    const qsizetype caret = start_ + cursorPosition();
+    qsizetype anchor = caret;
+    if (hasSelectedText()) {
+        const qsizetype first = start_ + selectionStart();
+        const qsizetype end = first + selectionLength();
+        anchor = caret == first ? end : first;
     }
-    const qsizetype removed = selection.high() - selection.low();
-    const qsizetype room = qsizetype(maxLength()) - (whole_.size() - removed);
-    if (text.size() > room) text.truncate(std::max<qsizetype>(0, room));
-    whole_.replace(selection.low(), removed, text);
-    windowStale_ = true;
-    const qsizetype caret = selection.low() + text.size();
-    settle(Span{caret, caret});
-    emit textEdited(QLineEdit::text());
+    model_.setSelection(anchor, caret);
 }
 
-void LongTextEdit::copyWhole(bool cut) {
-    const Span selection = chosen();
-    if (selection.low() == selection.high() || echoMode() != QLineEdit::Normal) return;
-    QGuiApplication::clipboard()->setText(content().mid(selection.low(), selection.high() - selection.low()));
-    if (cut && !isReadOnly()) replace(selection, QString());
+void LongTextEdit::adoptShownText(const QString& shown) {
+    if (showing_) return;
+    // An edit QLineEdit made by itself: what it shows takes the window's place.
+    QString whole = model_.text();
+    whole.replace(start_, shownLength_, shown);
+    model_.setText(whole, start_ + cursorPosition());
+    shownLength_ = shown.size();
+    stale_ = true;
 }
 
-bool LongTextEdit::pasteInto(QClipboard::Mode mode, bool atCaret) {
-    if (isReadOnly()) return false;
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    Span selection = chosen();
-    if (atCaret) selection.anchor = selection.caret;
-    const qsizetype result = content().size() - (selection.high() - selection.low()) + pasted.size();
-    if (!windowed_ && result <= shownLimit) return false;  // QLineEdit's own paste will do
-    replace(selection, pasted);
+void LongTextEdit::copySelection(QClipboard::Mode mode) const {
+    const QString selected = model_.selectedText();
+    if (!selected.isEmpty() && echoMode() == QLineEdit::Normal) QGuiApplication::clipboard()->setText(selected, mode);
+}
+
+void LongTextEdit::undo() {
+    // Outside the normal echo undo only clears the box, as in QLineEdit.
+    if (echoMode() == QLineEdit::Normal) {
+        model_.undo();
+    } else {
+        model_.selectAll();
+        model_.removeSelectedText();
+        model_.separate();
+    }
+}
+
+bool LongTextEdit::editKey(const QKeyEvent& event) {
+    using Key = QKeySequence::StandardKey;
+    const auto is = [&event](Key key) { return event.matches(key); };
+    const bool readOnly = isReadOnly();
+    const bool plain = echoMode() == QLineEdit::Normal;
+    LineModel& m = model_;
+    const auto wordForward = [&](bool mark) { m.moveCursor(plain ? m.nextWord(m.cursor()) : m.text().size(), mark); };
+    const auto wordBack = [&](bool mark) { m.moveCursor(plain ? m.previousWord(m.cursor()) : 0, mark); };
+    const auto characterStep = [&](bool forward, bool mark) {
+        if (!mark && m.hasSelectedText() && arrowsCollapseSelection()) {
+            m.moveCursor(forward ? m.selectionEnd() : m.selectionStart(), false);
+        } else {
+            m.moveCursor(forward ? m.nextCharacter(m.cursor()) : m.previousCharacter(m.cursor()), mark);
+        }
+    };
+    if (is(Key::Undo)) {
+        if (!readOnly) undo();
+    } else if (is(Key::Redo)) {
+        if (!readOnly && plain) m.redo();
+    } else if (is(Key::SelectAll)) {
+        m.selectAll();
+    } else if (is(Key::Copy)) {
+        copySelection(QClipboard::Clipboard);
+    } else if (is(Key::Paste)) {
+        if (!readOnly) {
+            // Under X's keys Ctrl+Shift+Insert pastes the X selection.
+            const bool selection = arrowsCollapseSelection() &&
+                                   event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                                   event.key() == Qt::Key_Insert;
+            m.paste(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
+        }
+    } else if (is(Key::Cut)) {
+        if (!readOnly && m.hasSelectedText()) {
+            copySelection(QClipboard::Clipboard);
+            m.del();
+        }
+    } else if (is(Key::DeleteEndOfLine)) {
+        if (!readOnly) {
+            m.setSelection(m.cursor(), m.text().size());
+            copySelection(QClipboard::Clipboard);
+            m.del();
+        }
+    } else if (is(Key::MoveToStartOfLine) || is(Key::MoveToStartOfBlock)) {
+        m.moveCursor(0, false);
+    } else if (is(Key::MoveToEndOfLine) || is(Key::MoveToEndOfBlock)) {
+        m.moveCursor(m.text().size(), false);
+    } else if (is(Key::SelectStartOfLine) || is(Key::SelectStartOfBlock)) {
+        m.moveCursor(0, true);
+    } else if (is(Key::SelectEndOfLine) || is(Key::SelectEndOfBlock)) {
+        m.moveCursor(m.text().size(), true);
+    } else if (is(Key::MoveToNextChar)) {
+        characterStep(true, false);
+    } else if (is(Key::SelectNextChar)) {
+        characterStep(true, true);
+    } else if (is(Key::MoveToPreviousChar)) {
+        characterStep(false, false);
+    } else if (is(Key::SelectPreviousChar)) {
+        characterStep(false, true);
+    } else if (is(Key::MoveToNextWord)) {
+        wordForward(false);
+    } else if (is(Key::MoveToPreviousWord)) {
+        if (plain || !readOnly) wordBack(false);
+    } else if (is(Key::SelectNextWord)) {
+        wordForward(true);
+    } else if (is(Key::SelectPreviousWord)) {
+        wordBack(true);
+    } else if (is(Key::Delete)) {
+        if (!readOnly) m.del();
+    } else if (is(Key::DeleteEndOfWord)) {
+        // Qt 6.4 moves the selection's end a word on and deletes what is
+        // then selected, or the next character when that is nothing.
+        if (!readOnly) {
+            wordForward(true);
+            m.del();
+        }
+    } else if (is(Key::DeleteStartOfWord)) {
+        if (!readOnly) {  // backwards, an empty selection deletes nothing
+            wordBack(true);
+            if (m.hasSelectedText()) m.del();
+        }
+    } else if (is(Key::DeleteCompleteLine)) {
+        if (!readOnly) {
+            m.setSelection(0, m.text().size());
+            copySelection(QClipboard::Clipboard);
+            m.del();
+        }
+    } else if (event.key() == Qt::Key_Backspace) {
+        if (!readOnly) {
+            if (event.modifiers() & Qt::ControlModifier) {
+                wordBack(true);
+                m.del();
+            } else {
+                m.backspace();
+            }
+        }
+    } else if (!readOnly && typesText(event)) {
+        m.insert(event.text());  // a narrower box has filtered its keys already
+        return true;  // typing leaves the X selection alone
+    } else {
+        return false;
+    }
+    if (QGuiApplication::clipboard()->supportsSelection()) copySelection(QClipboard::Selection);
     return true;
 }
 
-bool LongTextEdit::handleWholeTextKey(QKeyEvent& event) {
-    if (event.matches(QKeySequence::Paste)) return pasteInto(QClipboard::Clipboard, false);
-    if (!windowed_) return false;
-    const Span selection = chosen();
-    const qsizetype length = whole_.size();
-    using Key = QKeySequence::StandardKey;
-    if (event.matches(Key::SelectAll)) {
-        show({0, length});
-    } else if (event.matches(Key::Copy)) {
-        copyWhole(false);
-    } else if (event.matches(Key::Cut)) {
-        copyWhole(true);
-    } else if (matchesAny(event, {Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::MoveToStartOfDocument})) {
-        show({0, 0});
-    } else if (matchesAny(event, {Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::MoveToEndOfDocument})) {
-        show({length, length});
-    } else if (matchesAny(event, {Key::SelectStartOfLine, Key::SelectStartOfBlock, Key::SelectStartOfDocument})) {
-        show({selection.anchor, 0});
-    } else if (matchesAny(event, {Key::SelectEndOfLine, Key::SelectEndOfBlock, Key::SelectEndOfDocument})) {
-        show({selection.anchor, length});
-    } else if (event.matches(Key::DeleteEndOfLine)) {
-        if (!isReadOnly()) replace({selection.low(), length}, QString());
-    } else if (event.matches(Key::DeleteCompleteLine)) {
-        if (!isReadOnly()) replace({0, length}, QString());
-    } else if (!selectionPastWindow(selection)) {
-        return false;  // QLineEdit acts inside the window
-    } else if (event.matches(Key::MoveToPreviousChar)) {
-        // As QLineEdit does: one step from the caret, the selection dropped.
-        const qsizetype caret = std::max<qsizetype>(0, selection.caret - 1);
-        show({caret, caret});
-    } else if (event.matches(Key::MoveToNextChar)) {
-        const qsizetype caret = std::min(length, selection.caret + 1);
-        show({caret, caret});
-    } else if (event.matches(Key::SelectPreviousChar)) {
-        show({selection.anchor, std::max<qsizetype>(0, selection.caret - 1)});
-    } else if (event.matches(Key::SelectNextChar)) {
-        show({selection.anchor, std::min(length, selection.caret + 1)});
-    } else if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
-        if (!isReadOnly()) replace(selection, QString());
-    } else {
-        const QString typed = event.text();
-        const bool command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (typed.isEmpty() || !typed.at(0).isPrint() || command) return false;
-        if (!isReadOnly()) replace(selection, typed);
-    }
+bool LongTextEdit::admitsInput(const QString&) const {
     return true;
 }
 
 void LongTextEdit::keyPressEvent(QKeyEvent* event) {
-    if (handleWholeTextKey(*event)) {
+    const bool enter = event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return;
+    bool taken = false;
+    if (!enter) edit([&] { taken = editKey(*event); });
+    if (taken) {
         event->accept();
         return;
     }
+    // Enter, and keys that edit nothing, are QLineEdit's (its signals, the
+    // key going on to the window when ignored).
     QLineEdit::keyPressEvent(event);
-    settle();
 }
 
 void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-    // Committed text replaces a selection reaching past the window whole.
-    const Span selection = chosen();
-    if (!event->commitString().isEmpty() && !isReadOnly() && selectionPastWindow(selection)) {
-        replace(selection, QString());
+    if (isReadOnly()) {
+        event->ignore();
+        return;
     }
-    QLineEdit::inputMethodEvent(event);
-    settle();
+    // Text the box refuses is composed and then not put in.
+    const QString commit = admitsInput(event->commitString()) ? event->commitString() : QString();
+    const bool gettingInput = !commit.isEmpty() || event->preeditString() != preedit_ ||
+                              event->replacementLength() > 0;
+    edit([&] { model_.commitInput(commit, event->replacementStart(), event->replacementLength(), gettingInput); });
+    preedit_ = event->preeditString();
+    // QLineEdit draws what is being composed, at the caret it has been given.
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    showing_ = true;
+    QLineEdit::inputMethodEvent(&composing);
+    showing_ = false;
+    event->accept();
+}
+
+void LongTextEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) return QLineEdit::mousePressEvent(event);
+    const QPoint at = event->position().toPoint();
+    edit([&] {
+        const bool triple = tripleClick_.isValid() && tripleClick_.elapsed() < QApplication::doubleClickInterval() &&
+                            (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance();
+        if (triple) {
+            model_.selectAll();
+        } else {
+            model_.moveCursor(wholeAt(at), event->modifiers() & Qt::ShiftModifier);
+        }
+    });
+    event->accept();
+}
+
+void LongTextEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    edit([&] { model_.moveCursor(wholeAt(event->position().toPoint()), true); });
 }
 
 void LongTextEdit::mouseReleaseEvent(QMouseEvent* event) {
-    // The middle button pastes the X selection at the caret the press has set.
-    const bool selectionPaste = event->button() == Qt::MiddleButton &&
-                                QGuiApplication::clipboard()->supportsSelection();
-    if (selectionPaste && pasteInto(QClipboard::Selection, true)) {
-        event->accept();
-        return;
+    if (!QGuiApplication::clipboard()->supportsSelection()) return;
+    if (event->button() == Qt::LeftButton) {
+        copySelection(QClipboard::Selection);
+    } else if (event->button() == Qt::MiddleButton && !isReadOnly()) {
+        // The X selection goes in at the caret the press has put.
+        edit([&] {
+            model_.deselect();
+            model_.insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        });
     }
-    QLineEdit::mouseReleaseEvent(event);
-    settle();
+}
+
+void LongTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    edit([&] { model_.selectWordAt(wholeAt(at)); });
+    tripleClick_.start();
+    tripleClickAt_ = at;
 }
 
 void LongTextEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     if (!menu) return;
-    const Span selection = chosen();
-    const bool selected = selection.low() != selection.high();
+    const bool selected = model_.hasSelectedText();
     const bool plain = echoMode() == QLineEdit::Normal;
-    // Qt's entries act on what QLineEdit holds; the ones that must see the
-    // whole text are swapped for entries of this box, same captions.
+    const bool writable = !isReadOnly();
+    // Qt's entries act on what QLineEdit holds; each is swapped for an entry
+    // of this box acting on the whole text, same caption.
     const auto swap = [&](QAction* old, bool enabled, auto act) {
         auto* mine = new QAction(old->icon(), old->text(), menu);
+        mine->setShortcut(old->shortcut());
         mine->setEnabled(enabled);
-        connect(mine, &QAction::triggered, this, act);
+        connect(mine, &QAction::triggered, this, [this, act] { edit(act); });
         menu->insertAction(old, mine);
         menu->removeAction(old);
     };
     for (QAction* action : menu->actions()) {
         const QString caption = action->text();
-        if (caption.startsWith(QLineEdit::tr("&Paste"))) {
-            swap(action, action->isEnabled(), [this] {
-                if (!pasteInto(QClipboard::Clipboard, false)) paste();
-            });
-        } else if (!windowed_) {
-            continue;
+        if (caption.startsWith(QLineEdit::tr("&Undo"))) {
+            swap(action, writable && model_.isUndoAvailable(), [this] { undo(); });
+        } else if (caption.startsWith(QLineEdit::tr("&Redo"))) {
+            swap(action, writable && plain && model_.isRedoAvailable(), [this] { model_.redo(); });
         } else if (caption.startsWith(QLineEdit::tr("Cu&t"))) {
-            swap(action, selected && plain && !isReadOnly(), [this] { copyWhole(true); });
+            swap(action, selected && plain && writable, [this] {
+                copySelection(QClipboard::Clipboard);
+                model_.del();
+            });
         } else if (caption.startsWith(QLineEdit::tr("&Copy"))) {
-            swap(action, selected && plain, [this] { copyWhole(false); });
+            swap(action, selected && plain, [this] { copySelection(QClipboard::Clipboard); });
+        } else if (caption.startsWith(QLineEdit::tr("&Paste"))) {
+            swap(action, action->isEnabled(),
+                 [this] { model_.paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
         } else if (caption == QLineEdit::tr("Delete")) {
-            swap(action, selected && !isReadOnly(), [this] { replace(chosen(), QString()); });
+            swap(action, selected && writable, [this] {
+                model_.removeSelectedText();
+                model_.separate();
+            });
         } else if (caption.startsWith(QLineEdit::tr("Select All"))) {
-            swap(action, true, [this] { show({0, whole_.size()}); });
+            swap(action, !model_.text().isEmpty() && !(selected && model_.selectedText() == model_.text()),
+                 [this] { model_.selectAll(); });
         }
     }
     menu->exec(event->globalPos());
     delete menu;
-    settle();
 }
 
 void LongTextEdit::dropEvent(QDropEvent* event) {
     const QMimeData* mime = event->mimeData();
-    if (!isReadOnly() && mime && mime->hasText()) {
-        const QString dropped = mime->text();
-        if (windowed_ || text().size() + dropped.size() > shownLimit) {
-            const qsizetype at = (windowed_ ? start_ : 0) + cursorPositionAt(event->position().toPoint());
-            replace({at, at}, dropped);
-            event->setDropAction(Qt::CopyAction);  // a move out of the same box would need the window's part only
-            event->accept();
-            return;
-        }
-    }
-    QLineEdit::dropEvent(event);
-    settle();
+    if (isReadOnly() || !mime || !mime->hasText()) return QLineEdit::dropEvent(event);
+    const qsizetype at = wholeAt(event->position().toPoint());
+    edit([&] {
+        model_.moveCursor(at, false);
+        model_.paste(mime->text());
+    });
+    event->setDropAction(Qt::CopyAction);  // a move would leave the dragged text behind in the source
+    event->accept();
 }
 
 }  // namespace lanzhou::forms::qt

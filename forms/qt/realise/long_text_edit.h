@@ -3,23 +3,20 @@
 //
 // QLineEdit lays out and shapes its whole text on every change and on many
 // repaints (the caret's blink among them), which takes seconds for a pasted
-// megabyte. While the text is longer than `shownLimit` characters this box
-// keeps the whole text itself and gives QLineEdit only a window of it around
-// the caret; typing, deleting, the caret and selections inside the window are
-// QLineEdit's own, and each change is spliced back into the whole text. What
-// acts on the whole text is done here: select all, copy, cut, paste (keys,
-// context menu, middle button, drop), Home and End with and without Shift,
-// and keys on a selection that reaches past the window.
-//
-// Known differences while the window is in use: undo reaches back only to the
-// last move of the window, and accessibility tools read the window's text.
-
-#include <algorithm>
-#include <optional>
+// megabyte. So the text, caret, selection and undo history live in a
+// LineModel that edits as QLineEdit does, and QLineEdit is given only what
+// it draws: the whole text while it is short, a window of `shownLimit`
+// characters around the caret once it is longer. Every key, click, drag,
+// menu entry, drop and input-method event is applied to the model and the
+// window shown afresh, so no edit depends on how much of the text is shown.
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPoint>
 #include <QString>
+
+#include "forms/qt/realise/line_model.h"
 
 class QContextMenuEvent;
 class QDropEvent;
@@ -45,57 +42,64 @@ public:
     explicit LongTextEdit(QWidget* parent);
 
     // The whole text, whatever its length; setting it puts the caret at the
-    // start and draws the box at once when it is on screen.
+    // start, forgets the undo history and draws the box at once when it is
+    // on screen.
     void setContent(const QString& text);
-    QString content() const;
+    const QString& content() const { return model_.text(); }
     // Whether QLineEdit holds only a window of the text.
-    bool showsWindow() const { return windowed_; }
+    bool showsWindow() const { return model_.text().size() > shownLimit; }
     // The whole text's selection as anchor and caret positions.
-    qsizetype wholeCaret() const { return chosen().caret; }
-    qsizetype wholeAnchor() const { return chosen().anchor; }
+    qsizetype wholeCaret() const { return model_.cursor(); }
+    qsizetype wholeAnchor() const { return model_.anchor(); }
+    // Where the window shown starts in the whole text.
+    qsizetype shownStart() const { return start_; }
+    void selectWhole(qsizetype anchor, qsizetype caret);
+    // Replaces [from, to) of the whole text by `text` as one undo step.
+    void replaceWhole(qsizetype from, qsizetype to, const QString& text);
+    // QLineEdit's limit, applied to the whole text as QLineEdit applies it
+    // (the text set again: cut to the limit, the caret at its end, the
+    // history forgotten). Hides QLineEdit's own, which sees only the window.
+    void setMaxLength(int length);
+    // The caret's rectangle in the box, for the character places read aloud.
+    QRect caretRect() const { return cursorRect(); }
 
 protected:
+    // Whether typed or input-method text may go in; the one place a box of
+    // a narrower kind filters what is entered.
+    virtual bool admitsInput(const QString& text) const;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    struct Span {
-        qsizetype anchor = 0;
-        qsizetype caret = 0;
-        qsizetype low() const { return std::min(anchor, caret); }
-        qsizetype high() const { return std::max(anchor, caret); }
-        bool operator==(const Span&) const = default;
-    };
-    Span shownSelection() const;
-    Span chosen() const;
-    bool selectionPastWindow(const Span& selection) const;
-    bool handleWholeTextKey(QKeyEvent& event);
-    // Replaces the selection by `text` in the whole text, as the user's edit.
-    void replace(Span selection, QString text);
-    // Pastes the clipboard over the selection (at the caret alone for the X
-    // selection's middle-button paste) when the text is or becomes long;
-    // false leaves a short paste to QLineEdit.
-    bool pasteInto(QClipboard::Mode mode, bool atCaret);
-    void copyWhole(bool cut);
-    void show(Span selection);
-    // Moves the window to the caret, or leaves the window for a text that
-    // has become short, or takes one up for a text that has become long;
-    // `given` is the whole text's selection when it is not the one shown.
-    void settle(std::optional<Span> given = std::nullopt);
-    void onShownTextChanged(const QString& shown);
+    // Applies a key as QLineEdit would; false for a key it does not take.
+    bool editKey(const QKeyEvent& event);
+    void copySelection(QClipboard::Mode mode) const;
+    void undo();
+    // Runs an edit of the model and shows its result, telling ContentChanged
+    // when the text changed.
+    template <typename Edit>
+    void edit(Edit&& change);
+    // Gives QLineEdit the window around the model's caret and its selection.
+    void showModel();
+    // Takes in what QLineEdit did by itself (a program's caret move, say).
+    void adoptShownSelection();
+    void adoptShownText(const QString& shown);
+    qsizetype wholeAt(const QPoint& point) { return start_ + cursorPositionAt(point); }
 
-    QString whole_;              // the text while windowed_
-    bool windowed_ = false;
-    qsizetype start_ = 0;        // whole_ position of the window's first character
-    qsizetype shownLength_ = 0;  // the window's length as last spliced
-    Span chosen_;                // whole_ selection, valid while QLineEdit still shows `shownChosen_`
-    Span shownChosen_;
-    bool chosenValid_ = false;
-    bool windowStale_ = true;    // the window's text must be set again
+    LineModel model_;
+    qsizetype start_ = 0;        // model position of the window's first character
+    qsizetype shownLength_ = 0;  // the window's length
+    bool stale_ = true;          // the window's text must be set again
     bool showing_ = false;       // QLineEdit is being given the window
+    QString preedit_;            // the input method's text being composed
+    QElapsedTimer tripleClick_;  // since the last double click
+    QPoint tripleClickAt_;
 };
 
 }  // namespace lanzhou::forms::qt

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -11,6 +12,36 @@
 namespace lanzhou::forms::qt {
 
 namespace {
+
+// Qt sizes a menu's entries by their captions without the access-key mark,
+// but the style elides each caption against its room measured with the
+// mark's advance counted in, so the widest entry came out as
+// "等差数列…（D）" in a menu that had room for it. The entries are given one
+// mark more: the menu's minimum width sets their width, and it follows the
+// entries and the font.
+class WholeEntriesMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QMenu::event(event);
+        switch (event->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+            setMinimumWidth(0);
+            setMinimumWidth(QMenu::sizeHint().width() + fontMetrics().horizontalAdvance(QLatin1Char('&')));
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+};
 
 // The index past the items nested under items[index].
 std::size_t endOfChildren(const std::vector<MenuItemDef>& items, std::size_t index) {
@@ -47,7 +78,7 @@ void addItems(QWidget& target, const std::vector<MenuItemDef>& items, std::size_
                 separator->setSeparator(true);
                 target.addAction(separator);
             } else if (childrenEnd > index + 1) {
-                auto* submenu = new QMenu(toQString(item.caption), &target);
+                auto* submenu = new WholeEntriesMenu(toQString(item.caption), &target);
                 submenu->menuAction()->setEnabled(!item.disabled);
                 addItems(*submenu, items, index + 1, childrenEnd, chosen);
                 target.addAction(submenu->menuAction());
@@ -69,7 +100,7 @@ QMenuBar* buildMenuBar(const std::vector<MenuItemDef>& items, QWidget* parent, c
 }
 
 QMenu* buildPopupMenu(const std::vector<MenuItemDef>& items, UnitId title, const MenuChoice& chosen) {
-    auto menu = std::make_unique<QMenu>();
+    std::unique_ptr<QMenu> menu = std::make_unique<WholeEntriesMenu>();
     return addMenuEntries(*menu, items, title, chosen) ? menu.release() : nullptr;
 }
 

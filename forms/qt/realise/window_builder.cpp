@@ -59,7 +59,7 @@ void WindowBuilder::createFrame() {
     FormWindow& form = *live_.widget;
     form.setWindowFlags(windowFlags(definition_));
     form.setWindowTitle(titleText(definition_.caption));
-    form.setWindowIcon(definition_.icon.empty() ? defaultIcon_ : fullIconFromIco(definition_.icon));
+    form.setWindowIcon(definition_.icon.empty() ? defaultIcon_ : windowIconFromIco(definition_.icon));
     if (definition_.backColour >= 0) {
         QPalette colours = form.palette();
         const int c = definition_.backColour;
@@ -69,7 +69,6 @@ void WindowBuilder::createFrame() {
     }
     form.setClientSize(innerWidth(live_.frame, definition_.width),
                        clientHeight(live_.frame, definition_.height, live_.hasMenuBar));
-    if (live_.hasMenuBar) rebuildMenuBar(live_, definition_, wiring_.menuChosen);
     placeFrame();
 }
 
@@ -116,7 +115,7 @@ void WindowBuilder::stackControls() {
     for (auto it = definition_.controls.rbegin(); it != definition_.controls.rend(); ++it) {
         live_.controls[it->id].widget->raise();
     }
-    if (live_.hasMenuBar) live_.widget->menuBar()->raise();
+    if (QMenuBar* bar = live_.widget->menuBar()) bar->raise();
 }
 
 void WindowBuilder::connectControls() {
@@ -129,8 +128,13 @@ void WindowBuilder::nameControls() {
     qt::nameControls(live_, definition_);
 }
 
+void completeMenuBar(LiveWindow& live, const FormDefinition& definition, const MenuChoice& chosen) {
+    if (!live.hasMenuBar || live.widget->menuBar()) return;
+    live.widget->replaceMenuBar(buildMenuBar(definition.menu, live.widget.get(), chosen));
+}
+
 void rebuildMenuBar(LiveWindow& live, const FormDefinition& definition, const MenuChoice& chosen) {
-    if (!live.hasMenuBar) return;
+    if (!live.hasMenuBar || !live.widget->menuBar()) return;
     live.widget->replaceMenuBar(buildMenuBar(definition.menu, live.widget.get(), chosen));
 }
 

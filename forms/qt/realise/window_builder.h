@@ -46,7 +46,13 @@ private:
     WindowSignals wiring_;
 };
 
-// Replaces the window's menu bar by one that shows the stored menu items.
+// The window's menu bar is built once, after the Created event, whose
+// handlers commonly change menu items: built with the frame, it would be
+// built again at once.
+void completeMenuBar(LiveWindow& live, const FormDefinition& definition, const MenuChoice& chosen);
+
+// Replaces the window's menu bar by one that shows the stored menu items;
+// nothing before completeMenuBar, which builds it from them anyway.
 void rebuildMenuBar(LiveWindow& live, const FormDefinition& definition, const MenuChoice& chosen);
 
 }  // namespace lanzhou::forms::qt

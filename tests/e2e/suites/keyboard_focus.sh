@@ -37,3 +37,24 @@ test_tab_shows_the_focus_on_push_buttons() {
     fi
     expect_running
 }
+
+# Hidden to the tray and shown again, the window gives the focus back to the
+# button that had it.
+test_hide_and_show_keep_the_focus() {
+    app_start
+    local main
+    main=$(open_window "^$MAIN_TITLE\$") || exit 1
+    wait_tray_icon >/dev/null || exit 1
+    keys Tab
+    wait_until 10 "the focus frame on 待添加1" focus_moved_to_second_button "$main" ||
+        fail "待添加1 shows no focus frame after Tab"
+    step "hide through 功能, show by a double click on the icon"
+    keys alt+g y
+    wait_window_gone "^$MAIN_TITLE\$" || fail "the window did not hide"
+    tray_click 1 2
+    main=$(open_window "^$MAIN_TITLE\$") || exit 1
+    wait_until 10 "the focus frame on 待添加1" focus_moved_to_second_button "$main" ||
+        fail "the focus did not come back to 待添加1"
+    (($(focus_dots "$SESSION_DIR/after.png" 16 16 104 32) == 0)) || fail "等差数列求和 has the focus frame too"
+    expect_running
+}

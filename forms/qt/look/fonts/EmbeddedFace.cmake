@@ -31,19 +31,17 @@ file(GLOB text_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/info/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
 set(face_dir ${CMAKE_CURRENT_BINARY_DIR}/face)
-set(face_files ${face_dir}/lanzhou-uming.ttf ${face_dir}/lanzhou-uming-han.ttf)
+set(face_files ${face_dir}/lanzhou-uming.ttc)
 set(make_face ${LANZHOU_FACE_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/make_face.py
     --font ${LANZHOU_SONG_FONT} --index ${LANZHOU_SONG_FONT_INDEX} --texts ${face_dir}/texts.txt)
-# Two cuts: with printable ASCII for "宋体", whose digits and Latin letters
-# UMing draws; without it for the default font, whose Latin text stays in the
-# desktop's face.
+# One collection of two faces over the same glyphs: with printable ASCII for
+# "宋体", whose digits and Latin letters UMing draws; without it for the
+# default font, whose Latin text stays in the desktop's face.
 add_custom_command(OUTPUT ${face_files} ${face_dir}/characters.txt
     COMMAND ${CMAKE_COMMAND} -E make_directory ${face_dir}
     COMMAND lanzhou_fixed_texts ${face_dir}/texts.txt
-    COMMAND ${make_face} --family "Lanzhou UMing" --output ${face_dir}/lanzhou-uming.ttf
-            --characters ${face_dir}/characters.txt ${text_sources}
-    COMMAND ${make_face} --family "Lanzhou UMing Han" --no-ascii --output ${face_dir}/lanzhou-uming-han.ttf
-            ${text_sources}
+    COMMAND ${make_face} --family "Lanzhou UMing" --han-family "Lanzhou UMing Han"
+            --output ${face_dir}/lanzhou-uming.ttc --characters ${face_dir}/characters.txt ${text_sources}
     DEPENDS lanzhou_fixed_texts ${CMAKE_CURRENT_LIST_DIR}/make_face.py ${text_sources} ${LANZHOU_SONG_FONT}
     COMMENT "Cutting the embedded faces from ${LANZHOU_SONG_FONT}"
     VERBATIM)

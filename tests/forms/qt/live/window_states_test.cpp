@@ -34,6 +34,29 @@ TEST_F(WindowStatesTest, ShowingAMinimisedWindowShowsItNormal) {
     }
 }
 
+// Hidden and shown again (the tray's pair), a window gives the focus back to
+// the control that had it, not to the first of its tab order. On X11 Qt moves
+// the focus to the first control once the window is hidden; the second pass
+// does that by hand.
+TEST_F(WindowStatesTest, ShowingAHiddenWindowGivesTheFocusBack) {
+    for (const bool movedWhileHidden : {false, true}) {
+        SCOPED_TRACE(movedWhileHidden ? "focus moved while hidden" : "focus left alone");
+        toolkit().loadStartupWindow(hub::window);
+        ASSERT_EQ(focusedControl(hub::window), hub::topLeft);
+        widget(hub::window, hub::topRight)->setFocus(Qt::TabFocusReason);
+        testsupport::processEvents();
+        ASSERT_EQ(focusedControl(hub::window), hub::topRight);
+        writeBool(toolkit(), hub::window, hub::window.unit, prop::Visible, false);
+        testsupport::processEvents();
+        if (movedWhileHidden) widget(hub::window, hub::topLeft)->setFocus(Qt::OtherFocusReason);
+        writeBool(toolkit(), hub::window, hub::window.unit, prop::Visible, true);
+        testsupport::processEvents();
+        EXPECT_EQ(focusedControl(hub::window), hub::topRight);
+        toolkit().destroyWindow(hub::window);
+        testsupport::processEvents();
+    }
+}
+
 // Qt moves the focus on a press before any widget sees it; the press reaches
 // the window as the platform delivers it, to its QWindow.
 TEST_F(WindowStatesTest, APressOnAHeldBackWindowMovesNoFocus) {

@@ -5,11 +5,19 @@
 // under the desktop's fonts and again under fontconfig files that offer only
 // Noto CJK or only WenQuanYi as CJK faces (LANZHOU_ONLY_CJK_FACE names the
 // face that must be the one installed): the built-in face keeps the layout.
+// It runs once more on Xvfb under each of the GNOME, KDE, gtk3 and qt6ct
+// platform themes, whose default fonts are 10 to 12 points. In every run the
+// menus' entries are checked whole, as the style draws them.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QIcon>
+#include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,9 +27,15 @@
 #include <QStyleOptionGroupBox>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "forms/qt/realise/control_widgets.h"
+#include "forms/qt/realise/menu_builder.h"
+#include "forms/qt/realise/property_values.h"
+#include "tests/forms/qt/look/drawn_texts.h"
 #include "tests/support/program_toolkit_test.h"
 #include "tests/support/toolkit_probe.h"
 
@@ -82,7 +96,59 @@ void checkGroup(const QGroupBox& group, const std::string& what) {
     expectInside(group.rect(), label, what);
 }
 
+// Every entry of the menu is drawn whole: its caption, less the access-key
+// mark, is part of what the style drew (which comes in pieces, split where
+// the face or the underline changes).
+void expectEntriesWhole(QMenu& menu, const std::string& what) {
+    menu.ensurePolished();
+    menu.resize(menu.sizeHint());
+    const QString drawn = DrawnTexts(menu).texts().join(QString());
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        QString whole = action->text().split(QLatin1Char('\t')).first();
+        whole.replace(QLatin1String("&&"), QChar(1)).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+        EXPECT_TRUE(drawn.contains(whole)) << what << ": \"" << whole.toStdString() << "\" is not whole in \""
+                                           << drawn.toStdString() << "\"";
+    }
+}
+
 class FixedTextsFitTest : public testsupport::ProgramToolkitTest {};
+
+TEST_F(FixedTextsFitTest, TheDefaultFontHasTheHeightTheWindowsWereLaidOutFor) {
+    EXPECT_EQ(QFontInfo(QApplication::font()).pixelSize(), 12);
+    QMenu menu;
+    EXPECT_EQ(QFontInfo(menu.font()).pixelSize(), 12);
+}
+
+TEST_F(FixedTextsFitTest, NoMenuEntryIsElided) {
+    for (const FormDefinition& definition : store().windows()) {
+        if (definition.menu.empty()) continue;
+        SCOPED_TRACE(definition.name);
+        inWindow(definition.ref(), [&] {
+            QMenuBar* bar = probe().menuBar(definition.ref());
+            ASSERT_NE(bar, nullptr);
+            for (QAction* title : bar->actions()) {
+                if (QMenu* menu = title->menu()) expectEntriesWhole(*menu, definition.name + " " + title->text().toStdString());
+            }
+        });
+        // The tray's popup menu is built from the same items, one menu per title.
+        for (const MenuItemDef& item : definition.menu) {
+            if (item.level != 0) continue;
+            std::unique_ptr<QMenu> popup(buildPopupMenu(definition.menu, item.id, [](UnitId) {}));
+            ASSERT_NE(popup, nullptr);
+            expectEntriesWhole(*popup, definition.name + " popup " + item.caption);
+            // Whatever the size of the menu's font: larger ones are where the
+            // style's measure and the menu's part.
+            for (int pixels = 13; pixels <= 24; ++pixels) {
+                QFont font = popup->font();
+                font.setPixelSize(pixels);
+                popup->setFont(font);
+                expectEntriesWhole(*popup, definition.name + " popup " + item.caption + " at " +
+                                               std::to_string(pixels) + " pixels");
+            }
+        }
+    }
+}
 
 TEST_F(FixedTextsFitTest, TheCjkFacesAreTheOnesThisRunIsFor) {
     const char* only = std::getenv("LANZHOU_ONLY_CJK_FACE");
@@ -93,6 +159,24 @@ TEST_F(FixedTextsFitTest, TheCjkFacesAreTheOnesThisRunIsFor) {
         if (std::string(other) != only) {
             EXPECT_FALSE(families.contains(other)) << other << " is installed";
         }
+    }
+}
+
+// A theme that does not load leaves Qt's plain defaults, under which the
+// runs for the desktops' themes would check nothing new: the run names the
+// icon theme its platform theme sets (LANZHOU_THEME_ICONS) or the theme's
+// plug-in, which must then be mapped (LANZHOU_THEME_PLUGIN).
+TEST_F(FixedTextsFitTest, ThePlatformThemeIsTheOneThisRunIsFor) {
+    const char* icons = std::getenv("LANZHOU_THEME_ICONS");
+    const char* plugin = std::getenv("LANZHOU_THEME_PLUGIN");
+    if (!icons && !plugin) GTEST_SKIP() << "no platform theme asked for";
+    if (icons) {
+        EXPECT_EQ(QIcon::themeName().toStdString(), icons);
+    }
+    if (plugin) {
+        std::ifstream maps("/proc/self/maps");
+        const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+        EXPECT_NE(mapped.find(plugin), std::string::npos) << plugin << " is not loaded";
     }
 }
 

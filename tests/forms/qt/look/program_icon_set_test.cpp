@@ -1,12 +1,15 @@
 // The program icon at every size: each size is the image drawn for it (none
 // scaled from another), the 32 x 32 one is the .ico's, a 2x screen gets the
-// image drawn for the doubled size, the set answers to its theme name, and
-// only the program's own icon gets the drawn sizes.
+// image drawn for the doubled size, the set answers to its theme name, a
+// window's icon offers only the small sizes, and only the program's own icon
+// gets the drawn sizes.
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QIcon>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
 
 #include "forms/program_icon.h"
@@ -47,7 +50,7 @@ QImage argb(const QPixmap& pixmap) {
 class ProgramIconSetTest : public ::testing::Test {
 protected:
     QIcon ico = iconFromIco(programIcon());
-    QIcon set = programIconSet(ico);
+    QIcon set = fullIconFromIco(programIcon());
 };
 
 TEST_F(ProgramIconSetTest, EverySizeIsTheImageDrawnForIt) {
@@ -78,13 +81,45 @@ TEST_F(ProgramIconSetTest, AnswersToItsThemeNameWithEverySize) {
     }
 }
 
-// The drawn sizes are the program's: another icon gets none of them.
+// Qt writes every offered size into the window's icon property: a window
+// is offered the sizes window managers draw, yet another one asked for by
+// size is the image drawn for it.
+TEST_F(ProgramIconSetTest, WindowIconOffersTheSmallSizesAndDrawsEvery) {
+    const QIcon window = windowIconFromIco(programIcon());
+    EXPECT_EQ(window.availableSizes(),
+              (QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
+    EXPECT_EQ(window.name(), QLatin1String(programIconName));
+    for (const int side : {16, 22, 48, 64, 256}) {
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(sameImage(argb(window.pixmap(QSize(side, side))), drawn(side)));
+    }
+    EXPECT_TRUE(sameImage(argb(window.pixmap(QSize(32, 32))), argb(ico.pixmap(QSize(32, 32)))));
+}
+
+// A size between the drawn ones is the next larger image scaled down; a
+// disabled look is made from the image as for any icon.
+TEST_F(ProgramIconSetTest, OtherSizesAndLooksComeFromTheNextLargerImage) {
+    EXPECT_EQ(set.pixmap(QSize(40, 40)).size(), QSize(40, 40));
+    EXPECT_EQ(set.actualSize(QSize(40, 40)), QSize(40, 40));
+    EXPECT_EQ(set.pixmap(QSize(512, 512)).size(), QSize(256, 256));
+    const QImage disabled = argb(set.pixmap(QSize(48, 48), QIcon::Disabled));
+    ASSERT_EQ(disabled.size(), QSize(48, 48));
+    EXPECT_FALSE(sameImage(disabled, drawn(48)));
+}
+
+// The drawn sizes are the program's: another .ico gets none of them.
 TEST_F(ProgramIconSetTest, AnotherIconStaysAsItIs) {
-    QPixmap square(32, 32);
+    QImage square(32, 32, QImage::Format_ARGB32);
     square.fill(Qt::red);
-    const QIcon other = programIconSet(QIcon(square));
-    EXPECT_EQ(other.availableSizes(), QList<QSize>{QSize(32, 32)});
-    EXPECT_TRUE(other.name().isEmpty());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&buffer, "ico").write(square));
+    for (const QIcon& other : {fullIconFromIco(bytes.toStdString()), windowIconFromIco(bytes.toStdString())}) {
+        EXPECT_EQ(other.availableSizes(), QList<QSize>{QSize(32, 32)});
+        EXPECT_TRUE(other.name().isEmpty());
+        EXPECT_EQ(other.pixmap(QSize(32, 32)).toImage().pixel(5, 5), QColor(Qt::red).rgba());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Properties by number: live against stored values, the working copy of a
 // definition, radio-box groups, edit-box input modes and ContentChanged.
 
+#include <set>
+
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -166,6 +169,43 @@ TEST_F(PropertiesTest, MenuItemWritesRebuildTheMenuBarAndAreDroppedOnDestruction
     toolkit().destroyWindow(hub::window);
     processEvents();
     EXPECT_EQ(store().find(hub::window.window)->menu, hubDefinition().menu);
+}
+
+// The menu bars built while it watches the application: each gets its
+// first children (the extension button, the menus) as it is built.
+class MenuBarsBuilt : public QObject {
+public:
+    std::set<const QObject*> bars;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<QMenuBar*>(watched)) bars.insert(watched);
+        return false;
+    }
+};
+
+// Created handlers commonly change menu items; the bar is built after them,
+// once, and shows what they wrote.
+TEST_F(PropertiesTest, MenuItemWritesOfTheCreatedEventGoIntoTheOneMenuBarBuilt) {
+    MenuBarsBuilt built;
+    on(hubCreated, [](WindowToolkit& toolkit, const EventContext&) {
+        writeBool(toolkit, hub::window, hub::menuShow, menu::Visible, false);
+        writeText(toolkit, hub::window, hub::menuHide, menu::Caption, "藏起（&Y）");
+    });
+    qApp->installEventFilter(&built);
+    toolkit().loadStartupWindow(hub::window);
+    qApp->removeEventFilter(&built);
+    EXPECT_EQ(built.bars.size(), 1u);
+    const QMenuBar* bar = probe().menuBar(hub::window);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(built.bars.count(bar));
+    const QMenu* functions = bar->actions().at(0)->menu();
+    std::vector<std::string> captions;
+    for (const QAction* action : functions->actions()) captions.push_back(action->text().toStdString());
+    EXPECT_EQ(captions, (std::vector<std::string>{"打开（&D）", "", "藏起（&Y）", "更多", "退出（&T）"}));
+    // Later writes still show at once.
+    writeBool(toolkit(), hub::window, hub::menuShow, menu::Visible, true);
+    EXPECT_EQ(probe().menuBar(hub::window)->actions().at(0)->menu()->actions().size(), 6);
 }
 
 TEST_F(PropertiesTest, AClickChecksARadioBoxAndClearsOnlyThoseOfTheSameParent) {

@@ -142,7 +142,8 @@ TEST_F(RealisationTest, TitleBarHasOnlyTheCloseBoxAndEveryWindowAnIcon) {
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(top->windowTitle(), QString::fromUtf8("枢纽"));
     EXPECT_FALSE(top->windowIcon().isNull()) << "the program icon by default";
-    EXPECT_EQ(top->windowIcon().availableSizes().value(0), QSize(32, 32));
+    EXPECT_EQ(top->windowIcon().name(), QLatin1String("lanzhou-math")) << "the program's own set";
+    EXPECT_TRUE(top->windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 std::vector<std::string> menuCaptions(const QWidget& menu) {

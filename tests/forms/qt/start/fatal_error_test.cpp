@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "display_probe_launch.h"  // generated: displayProbeLaunch, the emulator's words and the probe
 #include "forms/properties.h"
 #include "tests/forms/qt/fixture_test.h"
 
@@ -75,11 +77,13 @@ ProbeRun runProbe(const std::vector<std::string>& unset, const std::vector<std::
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string program = LANZHOU_DISPLAY_PROBE;
-    char* argv[] = {program.data(), nullptr};
+    std::vector<std::string> words(std::begin(displayProbeLaunch), std::end(displayProbeLaunch));
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
     ProbeRun run;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     EXPECT_EQ(spawned, 0) << std::strerror(spawned);
