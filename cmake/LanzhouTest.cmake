@@ -11,6 +11,11 @@ function(lanzhou_add_test name)
     elseif(T_GUI)
         set(labels gui)
     endif()
+    if(T_STRESS AND WIN32)
+        # They read Linux's process memory (/proc), and Wine would stretch
+        # their thousands of windows many times over.
+        return()
+    endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()

@@ -1,15 +1,30 @@
 #!/bin/sh
 # Runs a Windows program under Wine with a private prefix:
-#   wine-run.sh PREFIX PROGRAM [ARGUMENT...]
+#   wine-run.sh PREFIX [--dll-path DIR]... [--display] PROGRAM [ARGUMENT...]
+# Each --dll-path folder is searched for DLLs after the program's own.
+# --display keeps the X display (for windows on a test desktop; a prefix
+# first used without one shows no windows later, so give it its own prefix).
 # The prefix is made on first use (once, under a lock, when tests start in
 # parallel). Wine prints no debug lines, installs no Mono or Gecko, adds no
 # desktop menu entries and opens no crash dialog or other window.
 set -eu
 export WINEPREFIX="$1"
 shift
+dll_path=
+while [ "${1:-}" = --dll-path ]; do
+    dll_path="$dll_path${dll_path:+;}Z:$(printf '%s' "$2" | tr / '\\')"
+    shift 2
+done
+[ -z "$dll_path" ] || export WINEPATH="$dll_path"
+keep_display=
+if [ "${1:-}" = --display ]; then
+    keep_display=1
+    shift
+fi
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-unset DISPLAY WAYLAND_DISPLAY
+[ -n "$keep_display" ] || unset DISPLAY
+unset WAYLAND_DISPLAY
 # The programs see a Chinese Windows (ANSI code page 936, where argv would
 # hold GBK bytes), while Wine reads the Unix arguments as UTF-8: zh_CN.UTF-8,
 # built beside the prefix when the system has not installed it.

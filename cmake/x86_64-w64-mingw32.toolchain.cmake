@@ -17,8 +17,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/${triple}/lib/pkgconfig)
 
 # Self-contained executables: no libstdc++, libgcc or winpthread DLL to ship
-# or to find under Wine.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# or to find under Wine. Beside Qt's DLLs (x86_64-w64-mingw32-qt.toolchain.cmake)
+# the runtime is Qt's, as DLLs from the compiler's folder.
+if(LANZHOU_MINGW_SHARED_RUNTIME)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+        OUTPUT_VARIABLE runtime_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(LANZHOU_MINGW_RUNTIME_DIR "${runtime_dll}" DIRECTORY)
+else()
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
 
 # The prefix lives in the build folder, so a build never touches ~/.wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${CMAKE_BINARY_DIR}/wine-prefix)

@@ -14,12 +14,14 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 jobs=${LANZHOU_JOBS:-$(nproc)}
 
 # Qt as DLLs beside the program (LGPL-3.0: the user can swap them). Features
-# the program does not use are left out; testlib stays for the GUI tests.
+# the program does not use are left out; testlib stays for the GUI tests, and
+# Qt's own FreeType, which only the offscreen platform (the GUI tests') uses:
+# Qt builds that platform only with FreeType.
 options=(-shared -release -nomake examples -nomake tests
     -opengl no -no-dbus -no-feature-vulkan -no-feature-network -no-feature-sql
     -no-feature-xml -no-feature-printsupport -no-feature-concurrent
     -no-feature-tabletevent -qt-zlib -qt-libpng -no-libjpeg -qt-pcre
-    -qt-harfbuzz -no-freetype -no-icu -no-zstd)
+    -qt-harfbuzz -qt-freetype -no-icu -no-zstd)
 
 # The source's own apt configuration: a private sources list and lists
 # folder, so nothing of the machine's apt set-up is changed or left behind.
@@ -87,7 +89,17 @@ cmake --build "$build" --parallel "$jobs" 2>&1 | tee "$work/build.log" |
     { grep --line-buffered -E '^\[[0-9]+/[0-9]+\]' >&2 || true; } ||
     { tail -60 "$work/build.log" >&2; echo "windows_qt: build failed" >&2; exit 1; }
 cmake --install "$build" >/dev/null
-# Qt's licence texts go with the build, for what is shipped.
+# Qt's licence texts go with the build, for what is shipped, and those of the
+# libraries Qt builds in from its own copies (zlib, libpng, PCRE2, HarfBuzz,
+# FreeType, ...), one folder each.
 cp -r "$src/qtbase/LICENSES" "$prefix/LICENSES"
+for dir in "$src/qtbase/src/3rdparty"/*/; do
+    name=$(basename "$dir")
+    found=$(find "$dir" -maxdepth 2 -type f \( -iname 'LICENSE*' -o -iname 'COPYING*' -o -iname 'FTL.TXT' \
+        -o -iname 'qt_attribution.json' \) | sort)
+    [ -n "$found" ] || continue
+    mkdir -p "$prefix/LICENSES/3rdparty/$name"
+    while read -r file; do cp "$file" "$prefix/LICENSES/3rdparty/$name/"; done <<<"$found"
+done
 echo "$version $checksum ${options[*]}" >"$prefix/.complete"
 echo "$prefix"

@@ -3,8 +3,6 @@
 // runtime directory left behind), one QApplication for the whole run, and the
 // watchdog.
 
-#include <cstdlib>
-
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -12,7 +10,7 @@
 #include "tests/support/watchdog.h"
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     // Death tests run in a fresh process: forking a running Qt application is
     // not safe. Under qemu-user the test cannot start itself again (the build

@@ -16,8 +16,14 @@ namespace {
 // Then Song faces (Windows' own, then the closest free relatives) and CJK
 // faces of other styles, for characters the cut does not hold.
 const QStringList& songFaces() {
+#ifdef _WIN32
+    // On Windows 宋体 is SimSun itself, where it is installed (every Chinese
+    // Windows has it); the cut stands in where it is not.
+    static const QStringList faces{"SimSun", embeddedFaceFamily, "NSimSun", "Microsoft YaHei"};
+#else
     static const QStringList faces{embeddedFaceFamily, "SimSun", "NSimSun", "AR PL UMing CN", "AR PL SungtiL GB",
                                    "Noto Serif CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei"};
+#endif
     return faces;
 }
 

@@ -9,7 +9,13 @@ namespace lanzhou::forms::qt {
 bool installQtTranslation() {
     // Owned by the application: Qt asks it for texts for as long as it runs.
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+#ifdef _WIN32
+    // Built in: a Windows PC has no translations folder where Qt's build had one.
+    const QString folder = QStringLiteral(":/translations");
+#else
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder)) {
         delete translator;
         return false;
     }

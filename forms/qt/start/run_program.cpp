@@ -1,8 +1,10 @@
 #include "forms/qt/start/run_program.h"
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +35,17 @@ std::string_view environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string_view(value) : std::string_view();
 }
+
+}  // namespace
+
+#ifdef _WIN32
+bool displayUsable(std::string&) {
+    // A Windows desktop is the display itself; a DISPLAY variable there would
+    // be Wine's, never a real PC's.
+    return true;
+}
+#else
+namespace {
 
 bool xcbUsable(std::string& problem) {
     const std::string_view display = environment("DISPLAY");
@@ -124,6 +137,7 @@ bool displayUsable(std::string& problem) {
     }
     return false;
 }
+#endif
 
 namespace {
 

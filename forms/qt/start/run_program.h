@@ -15,7 +15,8 @@ namespace lanzhou::forms::qt {
 // be set (whether the server answers is left to Qt's connection, so that the
 // program opens only one); for Wayland (tried first in a Wayland session)
 // Qt's plugin must be installed and the compositor's socket answer.
-// `problem` says what went wrong. Other platforms are not probed.
+// `problem` says what went wrong. Other platforms are not probed; Windows
+// always has its display.
 bool displayUsable(std::string& problem);
 
 // Qt is given the program's name only (argv[0]), never the rest of the

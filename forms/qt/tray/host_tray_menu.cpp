@@ -1,8 +1,10 @@
 #include "forms/qt/tray/host_tray_menu.h"
 
+#ifndef _WIN32
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
+#endif
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -11,6 +13,9 @@ namespace lanzhou::forms::qt {
 
 // Qt makes this test once per process; so does the toolkit, so that both agree.
 bool statusNotifierHostPresent() {
+#ifdef _WIN32
+    return false;  // Windows' notification area is no StatusNotifier host
+#else
     static const bool present = [] {
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected() || !bus.interface()) return false;
@@ -20,6 +25,7 @@ bool statusNotifierHostPresent() {
         return watcherObject.property("IsStatusNotifierHostRegistered").toBool();
     }();
     return present;
+#endif
 }
 
 HostTrayMenu::HostTrayMenu(QSystemTrayIcon& icon, std::function<void()> opening, MenuChoice chosen)
