@@ -2,21 +2,48 @@
 
 #include "tests/support/test_icon.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 namespace lanzhou::testsupport {
+
+namespace {
+
+// A loop ends when its exit() interrupts the dispatcher, and the next
+// processEvents() call takes that interrupt for itself. Called from a step
+// that a running loop delivered, a processEvents() could so take the
+// interrupt of an exit the step caused: Windows' dispatcher then waits on for
+// the next window message, which offscreen may never come. The rounds of a
+// step run inside a loop therefore give the interrupt back when they are
+// done; a loop that is not ending only goes round once more.
+class NestedRounds {
+public:
+    NestedRounds() : nested_(QThread::currentThread()->loopLevel() > 0) {}
+    ~NestedRounds() {
+        if (nested_) QCoreApplication::eventDispatcher()->interrupt();
+    }
+    NestedRounds(const NestedRounds&) = delete;
+    NestedRounds& operator=(const NestedRounds&) = delete;
+
+private:
+    bool nested_;
+};
+
+}  // namespace
 
 void runSoon(std::function<void()> step, int delayMs) {
     QTimer::singleShot(delayMs, qApp, std::move(step));
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    const NestedRounds rounds;
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
@@ -27,6 +54,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 void processEvents() {
+    const NestedRounds rounds;
     for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
 }
 

@@ -242,6 +242,35 @@ TEST_F(ModalLoadTest, TheEventLoopEndsWithTheLastWindow) {
     EXPECT_EQ(probe().openWindowCount(), 0);
 }
 
+// A test step that ends the loops and then processes events, as a menu
+// command chosen from a step does: every loop still returns (Windows'
+// dispatcher would wait on for a message if those events took the loops'
+// interrupt).
+TEST_F(ModalLoadTest, LoopsEndedByAStepThatThenProcessesEventsStillReturn) {
+    for (const bool fromModalLoad : {false, true}) {
+        SCOPED_TRACE(fromModalLoad ? "from a modal load's loop" : "from the main loop");
+        const auto endAndProcess = [this] {
+            toolkit().destroyWindow(hub::window);
+            processEvents();
+            EXPECT_EQ(probe().openWindowCount(), 0);
+        };
+        bool loadReturned = false;
+        on(hubOpen, [&](WindowToolkit& tk, const EventContext&) {
+            tk.loadWindow(panel::window);
+            loadReturned = true;
+        });
+        toolkit().loadStartupWindow(hub::window);
+        if (fromModalLoad) whenShown(panel::window, endAndProcess);
+        runSoon([&] {
+            if (fromModalLoad) click(hub::window, hub::topLeft);
+            else endAndProcess();
+        });
+        EXPECT_EQ(toolkit().runEventLoop(), 0);
+        EXPECT_EQ(loadReturned, fromModalLoad);
+        EXPECT_EQ(probe().openWindowCount(), 0);
+    }
+}
+
 TEST_F(ModalLoadTest, DestroyingTheStartupWindowEndsEveryModalLoad) {
     // As "退出" from the tray does while a tool window is open.
     bool loadReturned = false;
