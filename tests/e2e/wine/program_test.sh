@@ -2,9 +2,9 @@
 # The built program under Wine on a private test desktop (Xvfb, openbox,
 # trayer): its tray icon docks; 图形计算 → 平面 → 长方形 3 × 4 → 面积 gives 12;
 # 帮助 → 关于 opens the About window; Esc closes each window, the main
-# window's last, and the program ends with exit code 0. (The tray menu is
-# left to the GUI tests: under Wine a right-click on the icon often opens
-# nothing.)
+# window's last, and the program ends with exit code 0. (A click on the
+# docked icon rarely reaches the program under Wine: tray_test.sh drives the
+# tray menu in Wine's own tray window.)
 #   program_test.sh PROGRAM WINE_RUN PREFIX DLL_DIR...
 set -euo pipefail
 program=$1
