@@ -99,6 +99,17 @@ open_window() {
     echo "$window"
 }
 
+# From a fresh start to 等差数列求和 by keyboard, the caret in 首项 (the
+# first of its order). Sets SUM to its window.
+open_sum_window() {
+    app_start
+    open_window "^$MAIN_TITLE\$" >/dev/null || exit 1
+    keys space
+    open_window "$(title_regex ProgressionMenuWindow)" >/dev/null || exit 1
+    keys Tab Tab space
+    SUM=$(open_window "$(title_regex SumWindow)") || exit 1
+}
+
 # Absolute position and size of a window's client area: "X Y W H".
 client_geometry() {
     xwininfo -id "$1" | awk '

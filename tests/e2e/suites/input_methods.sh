@@ -25,16 +25,6 @@ ibus_engine_is() {
     [ "$(ibus engine 2>/dev/null)" = "$1" ]
 }
 
-# Opens SumWindow by keyboard; the focus is in 首项, the first of its order.
-open_sum_window() {
-    app_start
-    open_window "^$MAIN_TITLE\$" >/dev/null || exit 1
-    keys space
-    open_window "$(title_regex ProgressionMenuWindow)" >/dev/null || exit 1
-    keys Tab Tab space
-    SUM=$(open_window "$(title_regex SumWindow)") || exit 1
-}
-
 # Pinyin composed in 首项 (input mode 3): neither the chosen characters nor
 # the raw letters that Enter commits enter the box, so it stays empty and the
 # calculator asks for it.

@@ -3,16 +3,6 @@
 
 SUM_FIRST="16 40 56 40"  # 编辑框1 (首项), as in SumWindow's definition
 
-# From a fresh start to 等差数列求和 with the caret in 首项. Sets SUM.
-open_sum() {
-    app_start
-    open_window "^$MAIN_TITLE\$" >/dev/null || exit 1
-    keys space
-    open_window "$(title_regex ProgressionMenuWindow)" >/dev/null || exit 1
-    keys Tab Tab space
-    SUM=$(open_window "$(title_regex SumWindow)") || exit 1
-}
-
 # paste_into_box TEXT: puts TEXT on the clipboard and pastes it with Ctrl+V.
 paste_into_box() {
     printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
@@ -39,7 +29,7 @@ expect_long_box() {
 
 test_word_key_reaches_the_start_of_a_long_number() {
     local digits
-    open_sum
+    open_sum_window
     digits=$(repeated 7 5000)
     paste_into_box "$digits"
     keys ctrl+Left
@@ -49,7 +39,7 @@ test_word_key_reaches_the_start_of_a_long_number() {
 
 test_double_click_selects_and_copies_the_whole_number() {
     local digits x y w h got
-    open_sum
+    open_sum_window
     digits=$(repeated 3 5000)
     paste_into_box "$digits"
     clipboard_reset || fail "cannot reset the clipboard"
@@ -67,7 +57,7 @@ test_double_click_selects_and_copies_the_whole_number() {
 
 test_undo_after_select_all_and_delete_brings_the_text_back() {
     local digits
-    open_sum
+    open_sum_window
     digits=$(repeated 1234567890 20000)
     paste_into_box "$digits"
     keys ctrl+a Delete ctrl+z
@@ -76,7 +66,7 @@ test_undo_after_select_all_and_delete_brings_the_text_back() {
 
 test_left_on_a_long_selection_goes_to_its_start() {
     local digits
-    open_sum
+    open_sum_window
     digits=$(repeated 5 3000)
     paste_into_box "$digits"
     keys ctrl+a Left
@@ -86,7 +76,7 @@ test_left_on_a_long_selection_goes_to_its_start() {
 
 test_a_cut_of_characters_outside_the_bmp_takes_whole_characters() {
     local text got
-    open_sum
+    open_sum_window
     text=$(repeated 𝟏𝟐 1500)
     paste_into_box "$text"
     keys End
